@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Whether the leading numbers of the two field texts allow a computation:
+// their product must be positive. The stored values may still disagree.
+bool ComputationAllowed(QStringView inductanceText, QStringView capacitanceText);
+
+// f = 1 / (2π·√(L·C)) in hertz, or nothing when L·C is not a positive finite
+// double, so that no infinity or NaN ever reaches the display.
+std::optional<double> ResonantFrequency(double inductance, double capacitance);
+
+// The frequency scaled to mHz, Hz, KHz, MHz or GHz with two decimals, the
+// given decimal separator, and halves rounded away from zero.
+QString FrequencyText(double frequency, QStringView decimalPoint);

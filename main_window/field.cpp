@@ -1,0 +1,21 @@
+#include "main_window/field.h"
+
+#include <QFocusEvent>
+
+#include <limits>
+
+Field::Field(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setFrame(false);
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void Field::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Coming back to the window, or closing the field's own context menu,
+    // returns the focus the field already had: that is no new entry.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit gotFocus();
+}

@@ -1,0 +1,312 @@
+#include "main_window/mirvane.h"
+
+#include "calculator/frequency.h"
+#include "calculator/leading_number.h"
+#include "calculator/quantity.h"
+#include "main_window/field.h"
+#include "main_window/label.h"
+#include "main_window/layout.h"
+#include "main_window/toolkit.h"
+#include "main_window/twips.h"
+#include "settings/number_text.h"
+#include "settings/settings_store.h"
+#include "window_behaviour/drag_window.h"
+#include "window_behaviour/stacking.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr QStringView Application = u"Mirvane";
+constexpr QStringView Section = u"Setari";
+
+QFont ArialOfPixels(int pixels)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QPalette WithRole(QPalette palette, QPalette::ColorRole role, const QColor &colour)
+{
+    palette.setColor(role, colour);
+    return palette;
+}
+
+Field *NewField(QWidget *window, const char *name, const QRect &rectangle)
+{
+    auto *field = new Field(window);
+    field->setObjectName(QLatin1StringView(name));
+    field->setGeometry(rectangle);
+    field->setFont(ArialOfPixels(Layout::FieldFontPixels));
+    QPalette palette = WithRole(field->palette(), QPalette::Base, Layout::FieldBackground);
+    field->setPalette(WithRole(palette, QPalette::Text, Layout::FieldText));
+    field->setText(QStringLiteral(" "));
+    return field;
+}
+
+Label *NewLabel(QWidget *window, const char *name, const QRect &rectangle)
+{
+    auto *label = new Label(window);
+    label->setObjectName(QLatin1StringView(name));
+    label->setGeometry(rectangle);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+Label *NewCaption(QWidget *window, const char *name, const QRect &rectangle, int fontPixels,
+                  const QColor &colour)
+{
+    Label *label = NewLabel(window, name, rectangle);
+    label->setFont(ArialOfPixels(fontPixels));
+    label->setPalette(WithRole(label->palette(), QPalette::WindowText, colour));
+    return label;
+}
+
+// The last character of a text, a surrogate pair counting as one.
+QString LastCharacter(const QString &text)
+{
+    const bool pair = text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate();
+    return text.right(pair ? 2 : 1);
+}
+
+// Both fields handle a change alike: once the last character is one of the
+// field's unit letters, the value is stored and the text rewritten with the
+// unit text. The change that the rewrite sets off ends on the unit text's
+// final letter, which is no unit letter, and so changes nothing.
+void HandleChange(Field &field, Quantity quantity, std::optional<double> &value, QString &lastChar, bool ready)
+{
+    if (!ready)
+        return;
+    const QString text = field.text();
+    lastChar = LastCharacter(text);
+    const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text);
+    if (!entry)
+        return;
+    value = entry->value;
+    field.setText(entry->text);
+    field.setCursorPosition(field.text().size());
+}
+
+} // namespace
+
+Mirvane::Mirvane(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , Background(QStringLiteral(":/background.png"))
+    , LT(NewField(this, "LT", Layout::LT))
+    , CT(NewField(this, "CT", Layout::CT))
+    , FL(NewCaption(this, "FL", Layout::FL, Layout::ResultFontPixels, Layout::ResultText))
+    , OT(NewCaption(this, "OT", Layout::OT, Layout::IndicatorFontPixels, Layout::IndicatorText))
+    , Close(NewLabel(this, "Close", Layout::Close))
+    , Compute(NewLabel(this, "Compute", Layout::Compute))
+{
+    setWindowTitle(QStringLiteral("Mirvane"));
+    setFixedSize(Layout::WindowSize);
+    setFont(ArialOfPixels(11));
+    Close->setText(QStringLiteral(" "));
+    setTabOrder(LT, CT);
+
+    connect(LT, &QLineEdit::textChanged, this, &Mirvane::LT_Change);
+    connect(LT, &Field::gotFocus, this, &Mirvane::LT_GotFocus);
+    connect(CT, &QLineEdit::textChanged, this, &Mirvane::CT_Change);
+    connect(CT, &Field::gotFocus, this, &Mirvane::CT_GotFocus);
+    connect(Compute, &Label::clicked, this, &Mirvane::Compute_Click);
+    connect(Compute, &Label::mouseMoved, this, &Mirvane::Compute_MouseMove);
+    connect(Close, &Label::clicked, this, &Mirvane::CLose_Click);
+}
+
+void Mirvane::Load()
+{
+    Form_Load();
+    show();
+}
+
+void Mirvane::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    Background.paint(&painter, rect());
+}
+
+void Mirvane::mousePressEvent(QMouseEvent *event)
+{
+    MoveStarted = false;
+    const MouseArguments arguments = PressArguments(*event, *this);
+    Form_MouseDown(arguments.Button, arguments.Shift, arguments.X, arguments.Y);
+}
+
+void Mirvane::mouseMoveEvent(QMouseEvent *event)
+{
+    const MouseArguments arguments = MoveArguments(*event, *this);
+    Form_MouseMove(arguments.Button, arguments.Shift, arguments.X, arguments.Y);
+}
+
+void Mirvane::closeEvent(QCloseEvent *event)
+{
+    if (Ended) {
+        event->accept();
+        return;
+    }
+    short Cancel = 0;
+    Form_Unload(Cancel);
+    event->setAccepted(Cancel == 0);
+}
+
+void Mirvane::Form_Load()
+{
+    Incarca();
+    LT->setText(QString());
+    CT->setText(QString());
+    FL->setText(QString());
+    activateWindow();
+    LT->setFocus(Qt::OtherFocusReason);
+    LReady = true;
+    CReady = true;
+}
+
+void Mirvane::Form_Unload(short &)
+{
+    Salveaza();
+    EndProgram();
+}
+
+void Mirvane::Form_MouseDown(short Button, short, float, float)
+{
+    if (Button != 2)
+        return;
+    if (OnTopFlag)
+        NoTopMost();
+    else
+        TopMost();
+}
+
+void Mirvane::Form_MouseMove(short Button, short, float, float)
+{
+    if (Button != 1 || MoveStarted)
+        return;
+    MoveStarted = true;
+    DragWindow(*this);
+}
+
+void Mirvane::LT_Change()
+{
+    HandleChange(*LT, Quantity::Inductance, LValue, LLastChar, LReady);
+}
+
+void Mirvane::LT_GotFocus()
+{
+    LT->setText(QString());
+}
+
+void Mirvane::CT_Change()
+{
+    HandleChange(*CT, Quantity::Capacitance, CValue, CLastChar, CReady);
+}
+
+void Mirvane::CT_GotFocus()
+{
+    CT->setText(QString());
+}
+
+void Mirvane::Compute_Click()
+{
+    if (ComputationAllowed(LT->text(), CT->text()))
+        Calculeaza();
+}
+
+void Mirvane::Compute_MouseMove(short, short, float, float)
+{
+    Compute_Click();
+}
+
+void Mirvane::CLose_Click()
+{
+    close();
+}
+
+void Mirvane::TopMost()
+{
+    OT->setText(QStringLiteral("Top"));
+    OT->adjustSize();
+    OnTopFlag = true;
+    PlaceInBand(Band::TopMost);
+}
+
+void Mirvane::NoTopMost()
+{
+    OT->setText(QString());
+    OT->adjustSize();
+    OnTopFlag = false;
+    PlaceInBand(Band::Normal);
+}
+
+void Mirvane::Incarca()
+{
+    const QString store = ReadSettingsText(Application);
+    const float acrossTwips = TwipsPerPixelX(*this);
+    const float downTwips = TwipsPerPixelY(*this);
+    const double top = LeadingNumber(ReadSetting(store, Section, u"Top", QStringLiteral("0")));
+    const double left = LeadingNumber(ReadSetting(store, Section, u"left", QStringLiteral("0")));
+    move(PixelsFromTwips(EdgeTwips(left, acrossTwips), acrossTwips),
+         PixelsFromTwips(EdgeTwips(top, downTwips), downTwips));
+
+    const std::optional<QString> onTop = IniValue(store, Section, u"OnTop");
+    OnTopFlag = !onTop || LeadingNumber(*onTop) != 0;
+    if (OnTopFlag)
+        TopMost();
+    else
+        NoTopMost();
+}
+
+void Mirvane::Salveaza()
+{
+    // One write for all three entries, so that two windows closing at once
+    // leave the entries of one of them rather than a mixture.
+    WriteSettings(Application, Section,
+                  {{QStringLiteral("Top"), NumberText(TopTwips())},
+                   {QStringLiteral("Left"), NumberText(LeftTwips())},
+                   {QStringLiteral("OnTop"), NumberText(OnTopFlag ? -1 : 0)}});
+}
+
+void Mirvane::Calculeaza()
+{
+    const std::optional<double> frequency = ResonantFrequency(LValue.value_or(0), CValue.value_or(0));
+    if (!frequency)
+        return;
+    Freq = *frequency;
+    FL->setText(FrequencyText(Freq, locale().decimalPoint()));
+}
+
+void Mirvane::PlaceInBand(Band band)
+{
+    const float acrossTwips = TwipsPerPixelX(*this);
+    const float downTwips = TwipsPerPixelY(*this);
+    const QRect pixels(PixelsFromTwips(LeftTwips(), acrossTwips), PixelsFromTwips(TopTwips(), downTwips),
+                       PixelsFromTwips(float(width() * acrossTwips), acrossTwips),
+                       PixelsFromTwips(float(height() * downTwips), downTwips));
+    SetWindowBand(*this, band, pixels);
+}
+
+void Mirvane::EndProgram()
+{
+    Ended = true;
+    // Nothing runs after the end: the controls' signals are cut, and a
+    // disabled window receives no further input.
+    for (QObject *control : children())
+        control->blockSignals(true);
+    setEnabled(false);
+    QCoreApplication::exit(0);
+}
+
+float Mirvane::LeftTwips() const
+{
+    return float(x() * TwipsPerPixelX(*this));
+}
+
+float Mirvane::TopTwips() const
+{
+    return float(y() * TwipsPerPixelY(*this));
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+enum class Band;
+
+class Field;
+class Label;
+class QCloseEvent;
+class QMouseEvent;
+class QPaintEvent;
+
+// The calculator's one window: two entry fields for L and C, the result
+// line, the on-top indicator and two hotspots over a drawn panel.
+class Mirvane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Mirvane(QWidget *parent = nullptr);
+
+    // Runs the load handler, then shows the window, which the handler has
+    // normally shown already.
+    void Load();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Load();
+    void Form_Unload(short &Cancel);
+    void Form_MouseDown(short Button, short Shift, float X, float Y);
+    void Form_MouseMove(short Button, short Shift, float X, float Y);
+    void LT_Change();
+    void LT_GotFocus();
+    void CT_Change();
+    void CT_GotFocus();
+    void Compute_Click();
+    void Compute_MouseMove(short Button, short Shift, float X, float Y);
+    void CLose_Click();
+
+    void TopMost();
+    void NoTopMost();
+    void Incarca();
+    void Salveaza();
+    void Calculeaza();
+
+    void PlaceInBand(Band band);
+    void EndProgram();
+    float LeftTwips() const;
+    float TopTwips() const;
+
+    QIcon Background;
+    Field *LT;
+    Field *CT;
+    Label *FL;
+    Label *OT;
+    Label *Close;
+    Label *Compute;
+
+    bool OnTopFlag = false;
+    std::optional<double> LValue;
+    std::optional<double> CValue;
+    double Freq = 0;
+    QString LLastChar;
+    QString CLastChar;
+    bool LReady = false;
+    bool CReady = false;
+
+    // One press starts at most one move: motion events queued behind the
+    // window manager's move would otherwise start a second one after release.
+    bool MoveStarted = false;
+    bool Ended = false;
+};

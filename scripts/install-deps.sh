@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Mirvane need.
+# As root it runs apt-get itself; otherwise it prints the one line to run.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake g++ make qt6-base-dev librsvg2-bin
+    # run: Qt's X11 platform plugin, and Liberation Sans standing in for Arial
+    qt6-qpa-plugins fonts-liberation fontconfig
+    # test: a headless X server, a real window manager and the tools that drive them
+    xvfb xauth openbox xdotool xclip x11-utils wmctrl locales
+)
+
+# The tests also run under a locale that writes a decimal comma.
+test_locale=de_DE.UTF-8
+has_test_locale() { locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; }
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$package")
+    fi
+done
+
+if [ "$(id -u)" -ne 0 ]; then
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Missing packages; install them with:" >&2
+        echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    has_test_locale || echo "Note: the locale $test_locale is missing; one test will be skipped." >&2
+    exit 0
+fi
+
+if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+has_test_locale || localedef -i de_DE -f UTF-8 "$test_locale"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Typing into both fields through the real keyboard path, and closing by the
+# lamp.
+source "$(dirname "$0")/harness.sh"
+
+start_desktop
+start_mirvane
+wait_until 10 "the window to be active" is_active
+
+note "the focus starts in the inductance field"
+type_text 100u
+expect_focused_text "100 uH"
+
+note "a click into the capacitance field moves the focus there"
+click_at 1 "$CT_SPOT"
+type_text 10n
+expect_focused_text "10 nF"
+point_at "$COMPUTE_SPOT"
+
+note "a field that receives the focus is emptied"
+click_at 1 "$LT_SPOT"
+type_text 7
+expect_focused_text 7
+
+note "the lamp closes the program"
+click_at 1 "$LAMP"
+expect_exit 0
+[ -f "$SETTINGS" ] || fail "closing by the lamp wrote no settings"

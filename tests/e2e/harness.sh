@@ -1,0 +1,323 @@
+# Sourced by every end-to-end test, with the path of the built program as the
+# test's first argument. Each test gets an X server and an openbox of its own,
+# on a free display, and a fresh home and settings folder, so that tests can
+# run side by side. Everything started here is ended when the test exits.
+
+set -euo pipefail
+
+MIRVANE=$(realpath "${1:?usage: $0 path/to/mirvane}")
+[ -x "$MIRVANE" ] || { echo "not an executable: $MIRVANE" >&2; exit 1; }
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/mirvane-e2e.XXXXXX")
+export HOME=$WORK/home
+export XDG_CONFIG_HOME=$WORK/config
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+SETTINGS_DIR=$XDG_CONFIG_HOME/Mirvane
+SETTINGS=$SETTINGS_DIR/Mirvane.conf
+
+# The layout is in pixels at 15 twips per pixel: the screen must be 96 dpi and
+# nothing may scale the window.
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI \
+      QT_AUTO_SCREEN_SCALE_FACTOR WAYLAND_DISPLAY
+TWIPS_PER_PIXEL=15
+SCREEN_WIDTH=1280
+SCREEN_HEIGHT=1024
+
+# Where a press reaches the window itself rather than one of its controls.
+BACKGROUND_SPOTS=("120 185" "30 130" "200 6")
+LAMP="358 6"
+COMPUTE_SPOT="290 100"
+LT_SPOT="140 52"
+CT_SPOT="142 102"
+FL_SPOT="120 154"
+
+XVFB_PID= OPENBOX_PID= MIRVANE_PID= WID=
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && [ -n "$WID" ]; then
+        echo "--- window $WID" >&2
+        xdotool getwindowgeometry "$WID" >&2 2>&1 || true
+        xprop -id "$WID" _NET_WM_STATE >&2 2>&1 || true
+    fi
+    if [ -f "$SETTINGS" ]; then
+        echo "--- $SETTINGS" >&2
+        cat -A "$SETTINGS" >&2 || true
+    fi
+    if [ -s "$WORK/mirvane.log" ]; then
+        echo "--- program output" >&2
+        cat "$WORK/mirvane.log" >&2
+    fi
+    exit 1
+}
+
+note() {
+    echo "--- $*"
+}
+
+end_process() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null || return 0
+    local tries=0
+    while kill -0 "$pid" 2>/dev/null && [ "$(process_state "$pid")" != Z ] && ((tries++ < 40)); do
+        sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+    end_process "$MIRVANE_PID"
+    end_process "$OPENBOX_PID"
+    end_process "$XVFB_PID"
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Polls a command until it succeeds; the limit is generous because it only
+# matters when something is broken.
+wait_until() {
+    local limit=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "timed out after ${limit}s waiting for $what"
+        sleep 0.05
+    done
+}
+
+process_state() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    echo "${stat%% *}"
+}
+
+# -------------------------------------------------------------------------
+# The X server and the window manager
+
+display_written() {
+    read -r DISPLAY_NUMBER <"$WORK/display"
+}
+
+root_has_wm() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
+}
+
+start_desktop() {
+    : >"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -dpi 96 -nolisten tcp \
+        3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_until 20 "Xvfb to report its display" display_written
+    export DISPLAY=:$DISPLAY_NUMBER
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+    wait_until 20 "openbox to manage the screen" root_has_wm
+}
+
+# -------------------------------------------------------------------------
+# The program and its window
+
+window_ready() {
+    xwininfo -id "$WID" 2>/dev/null | grep -q 'Map State: IsViewable' || return 1
+    read_geometry
+    [ "$WIDTH" = 366 ] && [ "$HEIGHT" = 202 ]
+}
+
+start_mirvane() {
+    "$MIRVANE" >"$WORK/mirvane.log" 2>&1 &
+    MIRVANE_PID=$!
+    WID=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$MIRVANE_PID" --name '^Mirvane$' |
+        head -n 1) || fail "no visible window named Mirvane appeared"
+    [ -n "$WID" ] || fail "no visible window named Mirvane appeared"
+    wait_until 10 "the window to be mapped at 366 x 202" window_ready
+}
+
+# X, Y, WIDTH and HEIGHT of the window on the screen. openbox gives the
+# frameless window a frame without border or title, so the window's own
+# corner is where the program says it is.
+read_geometry() {
+    local line
+    X= Y= WIDTH= HEIGHT=
+    while IFS='=' read -r key value; do
+        case $key in
+        X | Y | WIDTH | HEIGHT) printf -v "$key" '%s' "$value" ;;
+        esac
+    done < <(xdotool getwindowgeometry --shell "$WID" 2>/dev/null)
+    [ -n "$X" ]
+}
+
+at_position() {
+    read_geometry && [ "$X" = "$1" ] && [ "$Y" = "$2" ]
+}
+
+expect_position() {
+    wait_until 10 "the window at ($1, $2)" at_position "$1" "$2"
+}
+
+# The stacking band as openbox records it.
+is_above() {
+    xprop -id "$WID" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'
+}
+
+is_normal() {
+    local state
+    state=$(xprop -id "$WID" _NET_WM_STATE 2>/dev/null) || return 1
+    [[ $state != *_NET_WM_STATE_ABOVE* ]]
+}
+
+# expect_band above|normal
+expect_band() {
+    case $1 in
+    above) wait_until 10 "_NET_WM_STATE_ABOVE on the window" is_above ;;
+    normal) wait_until 10 "_NET_WM_STATE_ABOVE to be off" is_normal ;;
+    *) fail "unknown band $1" ;;
+    esac
+}
+
+is_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$WID" ]
+}
+
+process_ended() {
+    local state
+    state=$(process_state "$MIRVANE_PID")
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit() {
+    local expected=${1:-0} status=0
+    wait_until 10 "the program to end" process_ended
+    wait "$MIRVANE_PID" || status=$?
+    MIRVANE_PID=
+    [ "$status" = "$expected" ] || fail "the program ended with status $status, expected $expected"
+    WID=
+}
+
+# -------------------------------------------------------------------------
+# The pointer and the keyboard; positions are relative to the window.
+
+point_at() {
+    xdotool mousemove --window "$WID" --sync $1
+}
+
+# click BUTTON "X Y"
+click_at() {
+    point_at "$2"
+    xdotool click "$1"
+}
+
+right_press() {
+    click_at 3 "$1"
+}
+
+type_text() {
+    xdotool type --delay 60 "$1"
+}
+
+clipboard_holds() {
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
+# The text of the field that has the focus, read through the clipboard.
+expect_focused_text() {
+    wait_until 10 "the focused field to read \"$1\"" clipboard_holds "$1"
+}
+
+# -------------------------------------------------------------------------
+# The settings file
+
+# The stored text of an edge of PIXELS: a blank before a number that is not
+# negative.
+twips_text() {
+    local twips=$(($1 * TWIPS_PER_PIXEL))
+    if ((twips < 0)); then echo "$twips"; else echo " $twips"; fi
+}
+
+write_settings() {
+    mkdir -p "$SETTINGS_DIR"
+    printf '%s\n' "$@" >"$SETTINGS"
+}
+
+# expect_settings LEFT TOP above|normal: the file holds what the program
+# writes for a window at (LEFT, TOP) pixels in that band.
+expect_settings() {
+    local on_top
+    case $3 in
+    above) on_top=-1 ;;
+    normal) on_top=" 0" ;;
+    *) fail "unknown band $3" ;;
+    esac
+    [ -f "$SETTINGS" ] || fail "no settings file at $SETTINGS"
+    grep -qx '\[Setari\]' "$SETTINGS" || fail "the settings have no [Setari] section"
+    local key expected actual
+    for key in Top Left OnTop; do
+        case $key in
+        Top) expected=$(twips_text "$2") ;;
+        Left) expected=$(twips_text "$1") ;;
+        OnTop) expected=$on_top ;;
+        esac
+        actual=$(sed -n "s/^$key=//p" "$SETTINGS")
+        [ "$actual" = "$expected" ] || fail "the settings hold $key=\"$actual\", expected $key=\"$expected\""
+    done
+}
+
+# -------------------------------------------------------------------------
+# Dragging
+
+# PX and PY: where the pointer is on the screen.
+read_pointer() {
+    local key value
+    PX= PY=
+    while IFS='=' read -r key value; do
+        case $key in
+        X) PX=$value ;;
+        Y) PY=$value ;;
+        esac
+    done < <(xdotool getmouselocation --shell)
+}
+
+# drag "X Y" DX DY: presses the left button at a point of the window, moves
+# the pointer until the window starts to follow it, then by DX, DY more, and
+# releases. The window must have followed that travel exactly: the move
+# starts where the pointer is when the program hands it to the window
+# manager, so the steps before that are not counted.
+drag() {
+    local dx=$2 dy=$3 steps=0
+    point_at "$1"
+    read_geometry
+    local x0=$X y0=$Y
+    xdotool mousedown 1
+    while read_geometry && [ "$X" = "$x0" ] && [ "$Y" = "$y0" ]; do
+        ((steps++ < 100)) || { xdotool mouseup 1; fail "the window did not follow a left drag"; }
+        xdotool mousemove_relative --sync 1 1
+        sleep 0.05
+    done
+    local x1=$X y1=$Y step
+    for step in 1 2 3 4; do
+        xdotool mousemove_relative --sync -- $((dx / 4)) $((dy / 4))
+    done
+    xdotool mousemove_relative --sync -- $((dx % 4)) $((dy % 4))
+    xdotool mouseup 1
+    expect_position $((x1 + dx)) $((y1 + dy))
+}
+
+# drag_with BUTTON "X Y" DX DY: holds BUTTON from a point of the window while
+# the pointer travels by DX, DY, for drags that must not move the window.
+drag_with() {
+    local button=$1 dx=$3 dy=$4 step
+    point_at "$2"
+    xdotool mousedown "$button"
+    for step in 1 2 3 4; do
+        xdotool mousemove_relative --sync -- $((dx / 4)) $((dy / 4))
+        sleep 0.02
+    done
+    xdotool mouseup "$button"
+}

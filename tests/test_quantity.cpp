@@ -1,0 +1,94 @@
+#include "calculator/quantity.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Quantity)
+
+class TestQuantity : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void a_final_unit_letter_stores_and_rewrites_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("rewritten");
+        const auto L = Quantity::Inductance;
+        const auto C = Quantity::Capacitance;
+        QTest::newRow("pico") << C << "10p" << 10 * 1E-12 << "10 pF";
+        QTest::newRow("nano") << C << "10n" << 10 * 1E-9 << "10 nF";
+        QTest::newRow("micro farad") << C << "4.7u" << 4.7 * 1E-6 << "4.7 uF";
+        QTest::newRow("milli farad") << C << "1000m" << 1000 * 1E-3 << "1000 mF";
+        QTest::newRow("micro henry") << L << "100u" << 100 * 1E-6 << "100 uH";
+        QTest::newRow("milli henry") << L << "2.2m" << 2.2 * 1E-3 << "2.2 mH";
+        QTest::newRow("capital N") << C << "10N" << 10 * 1E-9 << "10 nF";
+        QTest::newRow("capital P is pico") << C << "3P" << 3 * 1E-12 << "3 pF";
+        QTest::newRow("capital M is milli") << L << "5M" << 5 * 1E-3 << "5 mH";
+        QTest::newRow("capital U") << L << "7U" << 7 * 1E-6 << "7 uH";
+        QTest::newRow("letter alone") << C << "p" << 0.0 << " pF";
+        QTest::newRow("after a unit text") << C << "10 pFm" << 10 * 1E-3 << "10 pF mF";
+        QTest::newRow("final F deleted") << C << "10 p" << 10 * 1E-12 << "10  pF";
+        QTest::newRow("negative") << L << "-5u" << -5 * 1E-6 << "-5 uH";
+        QTest::newRow("decimal comma") << C << "1,5n" << 1 * 1E-9 << "1,5 nF";
+        QTest::newRow("no number") << C << "abcn" << 0.0 << "abc nF";
+        QTest::newRow("blanks kept") << C << "  12 n" << 12 * 1E-9 << "  12  nF";
+        QTest::newRow("other script before") << L << QString::fromUtf8("\u00e9\u4e2du") << 0.0
+                                             << QString::fromUtf8("\u00e9\u4e2d uH");
+    }
+
+    void a_final_unit_letter_stores_and_rewrites()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(QString, rewritten);
+        const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text);
+        QVERIFY(entry);
+        QCOMPARE(entry->value, value);
+        QCOMPARE(entry->text, rewritten);
+    }
+
+    void other_last_characters_change_nothing_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<QString>("text");
+        const auto L = Quantity::Inductance;
+        const auto C = Quantity::Capacitance;
+        QTest::newRow("empty") << C << "";
+        QTest::newRow("digits only") << L << "100";
+        QTest::newRow("nano in inductance") << L << "10n";
+        QTest::newRow("pico in inductance") << L << "10p";
+        QTest::newRow("no unit letter") << C << "10x";
+        QTest::newRow("unit text of capacitance") << C << "10 pF";
+        QTest::newRow("unit text of inductance") << L << "100 uH";
+        QTest::newRow("letter not at the end") << C << "10n5";
+        QTest::newRow("pasted with unit") << C << "22nF";
+        QTest::newRow("mega letter") << C << QString::fromUtf8("10\u00b5");
+        QTest::newRow("surrogate pair") << L << QString::fromUtf8("1\U0001F600");
+        QTest::newRow("lone high surrogate") << L << QString(QChar(0xD83D));
+    }
+
+    void other_last_characters_change_nothing()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(QString, text);
+        QVERIFY(!ApplyUnitLetter(quantity, text));
+    }
+
+    void a_megabyte_text_is_rewritten_whole()
+    {
+        QString text(1 << 20, u'x');
+        text.prepend(u"3");
+        text.append(u'u');
+        const std::optional<UnitEntry> entry = ApplyUnitLetter(Quantity::Inductance, text);
+        QVERIFY(entry);
+        QCOMPARE(entry->value, 3 * 1E-6);
+        QCOMPARE(entry->text.size(), text.size() - 1 + 3);
+        QVERIFY(entry->text.endsWith(u"x uH"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuantity)
+#include "test_quantity.moc"

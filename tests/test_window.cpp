@@ -1,0 +1,364 @@
+#include "main_window/mirvane.h"
+#include "settings/settings_store.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Drives the real window under the offscreen platform, as a user would:
+// keys into the fields, the pointer over the hotspots and the background.
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<Mirvane> window;
+    QLineEdit *LT = nullptr;
+    QLineEdit *CT = nullptr;
+    QLabel *FL = nullptr;
+    QLabel *OT = nullptr;
+
+    // Pointer events go to the native window, which hands them to whatever
+    // lies under the pointer, as the platform's own events do.
+    QWindow *screen() const
+    {
+        return window->windowHandle();
+    }
+
+    QPoint centreOf(const char *control) const
+    {
+        auto *widget = window->findChild<QWidget *>(QLatin1StringView(control));
+        return widget->geometry().center();
+    }
+
+    void hoverCompute()
+    {
+        QTest::mouseMove(screen(), centreOf("Compute"));
+        QTest::mouseMove(screen(), centreOf("Compute") + QPoint(3, 4));
+    }
+
+    // Types into a field the way a user reaches it: by a click, which empties it.
+    void typeInto(QLineEdit *field, const QString &keys)
+    {
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, field->geometry().center());
+        QTest::keyClicks(field, keys);
+    }
+
+    QString storeText() const
+    {
+        QFile file(SettingsFilePath(u"Mirvane"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private slots:
+    void init()
+    {
+        config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
+        window = std::make_unique<Mirvane>();
+        window->Load();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        LT = window->findChild<QLineEdit *>(QStringLiteral("LT"));
+        CT = window->findChild<QLineEdit *>(QStringLiteral("CT"));
+        FL = window->findChild<QLabel *>(QStringLiteral("FL"));
+        OT = window->findChild<QLabel *>(QStringLiteral("OT"));
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        config.reset();
+    }
+
+    void starts_empty_with_the_caret_in_the_first_field()
+    {
+        QCOMPARE(LT->text(), QString());
+        QCOMPARE(CT->text(), QString());
+        QCOMPARE(FL->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), LT);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Mirvane"));
+        QCOMPARE(window->size(), QSize(366, 202));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        hoverCompute();
+        QCOMPARE(FL->text(), QString());
+    }
+
+    void first_start_is_top_most_at_the_top_left()
+    {
+        QCOMPARE(window->pos(), QPoint(0, 0));
+        QCOMPARE(OT->text(), QStringLiteral("Top"));
+        QVERIFY(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void typed_entries_become_values_and_the_frequency_shows()
+    {
+        QTest::keyClicks(LT, "100u");
+        QCOMPARE(LT->text(), QStringLiteral("100 uH"));
+        QCOMPARE(LT->cursorPosition(), 6);
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), CT);
+        QTest::keyClicks(CT, "10n");
+        QCOMPARE(CT->text(), QStringLiteral("10 nF"));
+        QCOMPARE(CT->cursorPosition(), 5);
+        hoverCompute();
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+    }
+
+    void field_editing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("second unit letter") << "CT" << "10pm" << "10 pF mF";
+        QTest::newRow("upper case milli") << "LT" << "5M" << "5 mH";
+        QTest::newRow("nano is no inductance unit") << "LT" << "10n" << "10n";
+        QTest::newRow("no unit letter") << "CT" << "10x" << "10x";
+        QTest::newRow("letter alone") << "CT" << "p" << " pF";
+        QTest::newRow("negative") << "LT" << "-5u" << "-5 uH";
+        QTest::newRow("decimal comma") << "CT" << "1,5n" << "1,5 nF";
+    }
+
+    void field_editing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        typeInto(window->findChild<QLineEdit *>(field), keys);
+        QCOMPARE(window->findChild<QLineEdit *>(field)->text(), shown);
+    }
+
+    void deleting_the_final_letter_makes_a_new_entry()
+    {
+        typeInto(CT, "10p");
+        QTest::keyClick(CT, Qt::Key_Backspace);
+        QCOMPARE(CT->text(), QStringLiteral("10  pF"));
+        QCOMPARE(CT->cursorPosition(), 6);
+        typeInto(LT, "100u");
+        hoverCompute();
+        QCOMPARE(FL->text(), QStringLiteral("5.03 MHz"));
+    }
+
+    void a_unit_letter_inside_the_text_changes_nothing()
+    {
+        typeInto(CT, "10");
+        QTest::keyClick(CT, Qt::Key_Home);
+        QTest::keyClick(CT, Qt::Key_N);
+        QCOMPARE(CT->text(), QStringLiteral("n10"));
+    }
+
+    void paste_is_handled_like_typing()
+    {
+        typeInto(CT, QString());
+        QApplication::clipboard()->setText(QStringLiteral("22n"));
+        QTest::keyClick(CT, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(CT->text(), QStringLiteral("22 nF"));
+        QCOMPARE(CT->cursorPosition(), 5);
+
+        CT->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("22nF"));
+        QTest::keyClick(CT, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(CT->text(), QStringLiteral("22nF"));
+    }
+
+    void a_pasted_megabyte_is_taken_whole()
+    {
+        QString huge(1 << 20, u'9');
+        huge.append(u'u');
+        typeInto(LT, QString());
+        QApplication::clipboard()->setText(huge);
+        QTest::keyClick(LT, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(LT->text().size(), huge.size() + 2);
+        QVERIFY(LT->text().endsWith(u"9 uH"));
+        typeInto(CT, "1p");
+        hoverCompute();
+        QVERIFY(FL->text().endsWith(u" mHz"));
+    }
+
+    void focus_empties_a_field_but_keeps_its_value()
+    {
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, LT->geometry().center());
+        QCOMPARE(LT->text(), QString());
+        QTest::keyClicks(LT, "5");
+        hoverCompute();
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+    }
+
+    void the_guard_keeps_the_last_result()
+    {
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, centreOf("Compute"));
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+        typeInto(LT, "-100u");
+        hoverCompute();
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, CT->geometry().center());
+        hoverCompute();
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+    }
+
+    void both_negative_compute()
+    {
+        typeInto(LT, "-100u");
+        typeInto(CT, "-10n");
+        hoverCompute();
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+    }
+
+    void an_empty_stored_value_shows_nothing()
+    {
+        typeInto(LT, "5");
+        typeInto(CT, "10n");
+        hoverCompute();
+        QCOMPARE(FL->text(), QString());
+    }
+
+    void a_product_beyond_a_double_shows_nothing()
+    {
+        typeInto(LT, "1e300m");
+        typeInto(CT, "1e300m");
+        hoverCompute();
+        QCOMPARE(FL->text(), QString());
+    }
+
+    void moving_with_a_button_held_computes()
+    {
+        typeInto(LT, "10m");
+        typeInto(CT, "100u");
+        const QPoint hotspot = centreOf("Compute");
+        QTest::mousePress(screen(), Qt::RightButton, {}, hotspot);
+        QTest::mouseMove(screen(), hotspot + QPoint(5, 5));
+        QTest::mouseRelease(screen(), Qt::RightButton, {}, hotspot + QPoint(5, 5));
+        QCOMPARE(FL->text(), QStringLiteral("159.15 Hz"));
+    }
+
+    void tab_moves_only_between_the_fields()
+    {
+        QCOMPARE(QApplication::focusWidget(), LT);
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), CT);
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), LT);
+        QTest::keyClick(window.get(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), CT);
+    }
+
+    void a_right_press_toggles_only_over_the_background_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("background") << QPoint(120, 180) << "";
+        QTest::newRow("title strip") << QPoint(200, 6) << "";
+        QTest::newRow("LT") << QPoint(100, 50) << "Top";
+        QTest::newRow("CT") << QPoint(100, 100) << "Top";
+        QTest::newRow("FL, empty") << QPoint(150, 150) << "Top";
+        QTest::newRow("OT") << QPoint(352, 16) << "Top";
+        QTest::newRow("Close") << QPoint(358, 6) << "Top";
+        QTest::newRow("Compute") << QPoint(290, 80) << "Top";
+    }
+
+    void a_right_press_toggles_only_over_the_background()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QString, caption);
+        QTest::mousePress(screen(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(screen(), Qt::RightButton, {}, at);
+        QCOMPARE(OT->text(), caption);
+        QCOMPARE(bool(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint), caption == "Top");
+    }
+
+    void two_right_presses_restore_the_state_and_others_do_nothing()
+    {
+        const QPoint background(120, 180);
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, background);
+        QTest::mouseClick(screen(), Qt::MiddleButton, {}, background);
+        QCOMPARE(OT->text(), QStringLiteral("Top"));
+        QTest::mouseClick(screen(), Qt::RightButton, {}, background);
+        QCOMPARE(OT->text(), QString());
+        QTest::mouseClick(screen(), Qt::RightButton, {}, background);
+        QCOMPARE(OT->text(), QStringLiteral("Top"));
+        QCOMPARE(window->pos(), QPoint(0, 0));
+    }
+
+    void a_left_drag_on_the_background_moves_the_window_once()
+    {
+        window->move(100, 100);
+        const QPoint pressed = window->mapToGlobal(QPoint(120, 175));
+        // The pointer is where it is on the screen, whatever the window does;
+        // the offscreen pointer goes only where it is put.
+        const auto pointerTo = [this](QPoint global) {
+            QCursor::setPos(global);
+            QTest::mouseMove(screen(), window->mapFromGlobal(global));
+        };
+        QTest::mousePress(screen(), Qt::LeftButton, {}, window->mapFromGlobal(pressed));
+        pointerTo(pressed + QPoint(1, 1));
+        pointerTo(pressed + QPoint(31, 21));
+        QCOMPARE(window->pos(), QPoint(130, 120));
+        QTest::mouseRelease(screen(), Qt::LeftButton, {}, window->mapFromGlobal(pressed + QPoint(31, 21)));
+        pointerTo(pressed + QPoint(80, 40));
+        QCOMPARE(window->pos(), QPoint(130, 120));
+    }
+
+    void a_drag_over_a_control_moves_nothing()
+    {
+        window->move(100, 100);
+        const QPoint start = centreOf("FL");
+        QTest::mousePress(screen(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(screen(), start + QPoint(30, 20));
+        QTest::mouseRelease(screen(), Qt::LeftButton, {}, start + QPoint(30, 20));
+        QCOMPARE(window->pos(), QPoint(100, 100));
+    }
+
+    void the_lamp_saves_and_ends_once()
+    {
+        window->move(40, 30);
+        QTest::mouseClick(screen(), Qt::RightButton, {}, QPoint(120, 180));
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, centreOf("Close"));
+        QVERIFY(!window->isVisible());
+        const QString saved = storeText();
+        QCOMPARE(ReadSetting(saved, u"Setari", u"Top", {}), QStringLiteral(" 450"));
+        QCOMPARE(ReadSetting(saved, u"Setari", u"Left", {}), QStringLiteral(" 600"));
+        QCOMPARE(ReadSetting(saved, u"Setari", u"OnTop", {}), QStringLiteral(" 0"));
+
+        QFile::remove(SettingsFilePath(u"Mirvane"));
+        window->close();
+        QTest::mouseClick(screen(), Qt::RightButton, {}, QPoint(120, 180));
+        QCOMPARE(storeText(), QString());
+        QCOMPARE(OT->text(), QString());
+    }
+
+    void a_saved_state_is_restored()
+    {
+        window->move(40, 30);
+        window->close();
+        window = std::make_unique<Mirvane>();
+        window->Load();
+        QCOMPARE(window->pos(), QPoint(40, 30));
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("OT"))->text(), QStringLiteral("Top"));
+    }
+
+    void the_decimal_separator_follows_the_locale()
+    {
+        if (QLocale::system().decimalPoint() != u",")
+            QSKIP("runs under a locale with a decimal comma (LC_ALL=de_DE.UTF-8)");
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        hoverCompute();
+        QCOMPARE(FL->text(), QStringLiteral("159,15 KHz"));
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"

@@ -1,0 +1,54 @@
+#include "window_behaviour/drag_window.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QObject>
+#include <QPoint>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Moves the window with the pointer from the window's own mouse events while
+// the left button is held, then removes itself.
+class PointerFollower : public QObject
+{
+public:
+    explicit PointerFollower(QWidget &window)
+        : QObject(&window)
+        , window(window)
+        , grip(QCursor::pos() - window.pos())
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != &window)
+            return false;
+        if (event->type() == QEvent::MouseMove) {
+            auto *move = static_cast<QMouseEvent *>(event);
+            window.move(move->globalPosition().toPoint() - grip);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            deleteLater();
+        return false;
+    }
+
+private:
+    QWidget &window;
+    const QPoint grip;
+};
+
+} // namespace
+
+void DragWindow(QWidget &window)
+{
+    QWindow *native = window.windowHandle();
+    if (native && native->startSystemMove())
+        return;
+    new PointerFollower(window);
+}
