@@ -4,8 +4,22 @@
 #include <QApplication>
 #include <QIcon>
 
+namespace {
+
+// Placing the window and keeping it above the others need X11: on a Wayland
+// session with XWayland the program runs there, unless the user chose a
+// platform.
+void PreferX11()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    PreferX11();
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 

@@ -13,6 +13,7 @@
 #include "window_behaviour/drag_window.h"
 #include "window_behaviour/stacking.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLocale>
@@ -110,10 +111,24 @@ Mirvane::Mirvane(QWidget *parent)
     Close->setText(QStringLiteral(" "));
     setTabOrder(LT, CT);
 
+    LT->setAccessibleName(QStringLiteral("Inductance"));
+    LT->setAccessibleDescription(QStringLiteral("A number ended by u for microhenries or m for millihenries"));
+    CT->setAccessibleName(QStringLiteral("Capacitance"));
+    CT->setAccessibleDescription(
+        QStringLiteral("A number ended by p, n, u or m for pico-, nano-, micro- or millifarads"));
+    FL->setAccessibleName(QStringLiteral("Resonant frequency"));
+    FL->setAccessibleDescription(QStringLiteral("Press Return in a field to compute it"));
+    OT->setAccessibleName(QStringLiteral("Always on top"));
+    OT->setAccessibleDescription(QStringLiteral("Shows Top while the window stays above the others"));
+
     connect(LT, &QLineEdit::textChanged, this, &Mirvane::LT_Change);
     connect(LT, &Field::gotFocus, this, &Mirvane::LT_GotFocus);
     connect(CT, &QLineEdit::textChanged, this, &Mirvane::CT_Change);
     connect(CT, &Field::gotFocus, this, &Mirvane::CT_GotFocus);
+    // Return in a field gives keyboard users the computation that the
+    // pointer gets over the circuit drawing.
+    connect(LT, &QLineEdit::returnPressed, this, &Mirvane::Compute_Click);
+    connect(CT, &QLineEdit::returnPressed, this, &Mirvane::Compute_Click);
     connect(Compute, &Label::clicked, this, &Mirvane::Compute_Click);
     connect(Compute, &Label::mouseMoved, this, &Mirvane::Compute_MouseMove);
     connect(Close, &Label::clicked, this, &Mirvane::CLose_Click);
@@ -277,7 +292,15 @@ void Mirvane::Calculeaza()
     if (!frequency)
         return;
     Freq = *frequency;
-    FL->setText(FrequencyText(Freq, locale().decimalPoint()));
+    const QString shown = FrequencyText(Freq, locale().decimalPoint());
+    if (shown == FL->text())
+        return;
+    FL->setText(shown);
+    // The label has a fixed name, so the result goes into its description,
+    // whose change tells a screen reader that there is something new to say.
+    FL->setAccessibleDescription(shown);
+    QAccessibleEvent announcement(FL, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&announcement);
 }
 
 void Mirvane::PlaceInBand(Band band)

@@ -211,9 +211,10 @@ QString IniWithValue(QStringView ini, QStringView section, QStringView key, QStr
 {
     const QList<Line> lines = SplitLines(ini);
     const Occurrences found = Find(lines, section, key);
-    const auto broken = std::find_if(lines.begin(), lines.end(),
-                                     [](const Line &line) { return line.ending.endsWith(u'\n'); });
-    const QStringView newline = broken == lines.end() ? QStringView(u"\n") : broken->ending;
+    const auto firstBreak = std::find_if(lines.begin(), lines.end(), [](const Line &line) {
+        return line.ending.endsWith(u'\n');
+    });
+    const QStringView newline = firstBreak == lines.end() ? QStringView(u"\n") : firstBreak->ending;
 
     QString entry = key.toString();
     entry += u'=';

@@ -84,6 +84,14 @@ void MakeOdd(const QString &path, Oddity oddity, const QByteArray &bytes)
 
 } // namespace
 
+namespace QTest {
+template <>
+char *toString(const std::optional<QString> &value)
+{
+    return value ? toString(*value) : qstrdup("(absent)");
+}
+} // namespace QTest
+
 class TestSettingsStore : public QObject
 {
     Q_OBJECT
@@ -351,8 +359,8 @@ void TestSettingsStore::firstSaveCreatesStore()
     QCOMPARE(ReadSetting(text, Section, u"left"_s, u"0"_s), u"-150"_s);
     QCOMPARE(ReadSetting(text, Section, u"OnTop"_s, u"0"_s), u"-1"_s);
     // Neither the lock nor a temporary file is left behind.
-    QCOMPARE(QDir(QFileInfo(storePath()).absolutePath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries
-                                                                   | QDir::Hidden),
+    const QDir folder(QFileInfo(storePath()).absolutePath());
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"Mirvane.conf"_s});
 }
 
@@ -416,6 +424,8 @@ void TestSettingsStore::oddFilesReadAsAbsent()
     if (oddity == Unreadable && ::geteuid() == 0)
         QSKIP("root reads files whatever their permissions");
     MakeOdd(storePath(), Oddity(oddity), bytes);
+    if (QTest::currentTestFailed())
+        return;
 
     const QString text = ReadSettingsText(App);
 
@@ -452,6 +462,8 @@ void TestSettingsStore::failedSaveLeavesFileAsItWas()
 
     const QString path = m_dir->filePath(obstacle);
     MakeOdd(path, Oddity(oddity), bytes);
+    if (QTest::currentTestFailed())
+        return;
     const QString witness = oddity == Directory ? path + u"/inside"_s : path;
     const QByteArray witnessBytes = FileBytes(witness);
     const QFileInfo before(path);

@@ -1,6 +1,7 @@
 #include "main_window/mirvane.h"
 #include "settings/settings_store.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -347,6 +348,52 @@ private slots:
         window->Load();
         QCOMPARE(window->pos(), QPoint(40, 30));
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("OT"))->text(), QStringLiteral("Top"));
+    }
+
+    void return_in_a_field_computes_with_the_guard()
+    {
+        typeInto(LT, "100u");
+        QTest::keyClick(LT, Qt::Key_Return);
+        QCOMPARE(FL->text(), QString());
+        typeInto(CT, "10n");
+        QTest::keyClick(CT, Qt::Key_Enter);
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+        QCOMPARE(CT->text(), QStringLiteral("10 nF"));
+    }
+
+    void controls_carry_accessible_names_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("LT") << "LT" << "Inductance";
+        QTest::newRow("CT") << "CT" << "Capacitance";
+        QTest::newRow("FL") << "FL" << "Resonant frequency";
+        QTest::newRow("OT") << "OT" << "Always on top";
+    }
+
+    void controls_carry_accessible_names()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(control));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+    }
+
+    // The offscreen platform has no accessibility bridge to deliver events
+    // to; what a screen reader reads of the result line is checked instead.
+    void a_new_result_reaches_the_screen_reader()
+    {
+        QAccessibleInterface *result = QAccessible::queryAccessibleInterface(FL);
+        const QString before = result->text(QAccessible::Description);
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        hoverCompute();
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Resonant frequency"));
+        QCOMPARE(result->text(QAccessible::Description), QStringLiteral("159.15 KHz"));
+        QVERIFY(before != QStringLiteral("159.15 KHz"));
     }
 
     void the_decimal_separator_follows_the_locale()

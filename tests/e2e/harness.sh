@@ -203,8 +203,25 @@ expect_exit() {
 # -------------------------------------------------------------------------
 # The pointer and the keyboard; positions are relative to the window.
 
+pointer_at() {
+    read_pointer && [ "$PX" = "$1" ] && [ "$PY" = "$2" ]
+}
+
+# Moves the pointer to "X Y" of the window. xdotool's own --sync waits for a
+# movement and so hangs when the pointer is there already.
 point_at() {
-    xdotool mousemove --window "$WID" --sync $1
+    local x y
+    read -r x y <<<"$1"
+    read_geometry || fail "the window has no geometry"
+    xdotool mousemove $((X + x)) $((Y + y))
+    wait_until 10 "the pointer at ($x, $y) of the window" pointer_at $((X + x)) $((Y + y))
+}
+
+move_pointer_by() {
+    read_pointer
+    local x=$((PX + $1)) y=$((PY + $2))
+    xdotool mousemove "$x" "$y"
+    wait_until 10 "the pointer at ($x, $y)" pointer_at "$x" "$y"
 }
 
 # click BUTTON "X Y"
@@ -284,6 +301,13 @@ read_pointer() {
     done < <(xdotool getmouselocation --shell)
 }
 
+# Whether the window has stayed where read_geometry last found it.
+window_rests() {
+    local x=$X y=$Y
+    sleep 0.1
+    read_geometry && [ "$X" = "$x" ] && [ "$Y" = "$y" ]
+}
+
 # drag "X Y" DX DY: presses the left button at a point of the window, moves
 # the pointer until the window starts to follow it, then by DX, DY more, and
 # releases. The window must have followed that travel exactly: the move
@@ -297,14 +321,17 @@ drag() {
     xdotool mousedown 1
     while read_geometry && [ "$X" = "$x0" ] && [ "$Y" = "$y0" ]; do
         ((steps++ < 100)) || { xdotool mouseup 1; fail "the window did not follow a left drag"; }
-        xdotool mousemove_relative --sync 1 1
+        move_pointer_by 1 1
         sleep 0.05
     done
+    # The pointer now rests; once openbox has caught up with it, the window
+    # stands where the rest of the travel starts from.
+    wait_until 10 "the window to catch up with the pointer" window_rests
     local x1=$X y1=$Y step
     for step in 1 2 3 4; do
-        xdotool mousemove_relative --sync -- $((dx / 4)) $((dy / 4))
+        move_pointer_by $((dx / 4)) $((dy / 4))
     done
-    xdotool mousemove_relative --sync -- $((dx % 4)) $((dy % 4))
+    move_pointer_by $((dx % 4)) $((dy % 4))
     xdotool mouseup 1
     expect_position $((x1 + dx)) $((y1 + dy))
 }
@@ -316,7 +343,7 @@ drag_with() {
     point_at "$2"
     xdotool mousedown "$button"
     for step in 1 2 3 4; do
-        xdotool mousemove_relative --sync -- $((dx / 4)) $((dy / 4))
+        move_pointer_by $((dx / 4)) $((dy / 4))
         sleep 0.02
     done
     xdotool mouseup "$button"

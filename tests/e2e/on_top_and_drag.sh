@@ -55,7 +55,7 @@ for spot in "${BACKGROUND_SPOTS[@]}" "${BACKGROUND_SPOTS[@]}"; do
     point_at "$spot"
     toggle "$spot"
 done
-xdotool mousemove_relative --sync 40 30
+move_pointer_by 40 30
 toggle
 expect_position "$dragged_x" "$dragged_y"
 

@@ -1,0 +1,2 @@
+# The Debian package.
+include(CPack)
