@@ -1,4 +1,5 @@
 #include "main_window/mirvane.h"
+#include "settings/settings_store.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -103,6 +104,16 @@ private slots:
                 }
         // The digits of a 19 px font stand about 14 px high, 28 device pixels.
         QVERIFY2(bottom - top + 1 >= 24, qPrintable(QStringLiteral("%1..%2").arg(top).arg(bottom)));
+    }
+
+    // Last: it closes the window.
+    void stored_positions_count_logical_pixels()
+    {
+        window->move(40, 30);
+        window->close();
+        const QString saved = ReadSettingsText(u"Mirvane");
+        QCOMPARE(ReadSetting(saved, u"Setari", u"Left", {}), QStringLiteral(" 600"));
+        QCOMPARE(ReadSetting(saved, u"Setari", u"Top", {}), QStringLiteral(" 450"));
     }
 };
 
