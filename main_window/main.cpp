@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     PreferX11();
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Mirvane"));
 
     Mirvane window;
     CloseRequests closeRequests;

@@ -10,6 +10,9 @@ packages=(
     qt6-qpa-plugins fonts-liberation fontconfig
     # test: a headless X server, a real window manager and the tools that drive them
     xvfb xauth openbox xdotool xclip x11-utils wmctrl locales
+    # package: dpkg-shlibdeps for the Debian package's Depends, and the
+    # validators of the desktop entry, the AppStream metadata and the manual page
+    dpkg-dev desktop-file-utils appstream man-db
 )
 
 # The tests also run under a locale that writes a decimal comma.
