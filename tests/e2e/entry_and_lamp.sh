@@ -15,7 +15,6 @@ note "a click into the capacitance field moves the focus there"
 click_at 1 "$CT_SPOT"
 type_text 10n
 expect_focused_text "10 nF"
-point_at "$COMPUTE_SPOT"
 
 note "a field that receives the focus is emptied"
 click_at 1 "$LT_SPOT"
@@ -25,4 +24,4 @@ expect_focused_text 7
 note "the lamp closes the program"
 click_at 1 "$LAMP"
 expect_exit 0
-[ -f "$SETTINGS" ] || fail "closing by the lamp wrote no settings"
+expect_settings 0 0 above

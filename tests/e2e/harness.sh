@@ -33,6 +33,7 @@ COMPUTE_SPOT="290 100"
 LT_SPOT="140 52"
 CT_SPOT="142 102"
 FL_SPOT="120 154"
+OT_SPOT="352 17"
 
 XVFB_PID= OPENBOX_PID= MIRVANE_PID= WID=
 
@@ -77,6 +78,7 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+trap 'exit 1' TERM INT HUP
 
 # Polls a command until it succeeds; the limit is generous because it only
 # matters when something is broken.
@@ -142,7 +144,7 @@ start_mirvane() {
 # frameless window a frame without border or title, so the window's own
 # corner is where the program says it is.
 read_geometry() {
-    local line
+    local key value
     X= Y= WIDTH= HEIGHT=
     while IFS='=' read -r key value; do
         case $key in
@@ -180,6 +182,12 @@ expect_band() {
     esac
 }
 
+# The place that the program asked the window manager for when it mapped
+# the window, as "X, Y".
+requested_location() {
+    xprop -id "$WID" WM_NORMAL_HINTS | sed -n 's/^[[:space:]]*user specified location: //p'
+}
+
 is_active() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$WID" ]
 }
@@ -194,10 +202,9 @@ process_ended() {
 expect_exit() {
     local expected=${1:-0} status=0
     wait_until 10 "the program to end" process_ended
-    wait "$MIRVANE_PID" || status=$?
-    MIRVANE_PID=
+    wait "$MIRVANE_PID" 2>/dev/null || status=$?
+    MIRVANE_PID= WID=
     [ "$status" = "$expected" ] || fail "the program ended with status $status, expected $expected"
-    WID=
 }
 
 # -------------------------------------------------------------------------
@@ -258,9 +265,11 @@ twips_text() {
     if ((twips < 0)); then echo "$twips"; else echo " $twips"; fi
 }
 
+# write_settings LINE...: the settings file with these lines, or empty.
 write_settings() {
     mkdir -p "$SETTINGS_DIR"
-    printf '%s\n' "$@" >"$SETTINGS"
+    : >"$SETTINGS"
+    (($# == 0)) || printf '%s\n' "$@" >"$SETTINGS"
 }
 
 # expect_settings LEFT TOP above|normal: the file holds what the program
@@ -273,7 +282,8 @@ expect_settings() {
     *) fail "unknown band $3" ;;
     esac
     [ -f "$SETTINGS" ] || fail "no settings file at $SETTINGS"
-    grep -qx '\[Setari\]' "$SETTINGS" || fail "the settings have no [Setari] section"
+    # A header that was there already keeps its spelling.
+    grep -qix '\[Setari\]' "$SETTINGS" || fail "the settings have no [Setari] section"
     local key expected actual
     for key in Top Left OnTop; do
         case $key in
@@ -281,7 +291,8 @@ expect_settings() {
         Left) expected=$(twips_text "$1") ;;
         OnTop) expected=$on_top ;;
         esac
-        actual=$(sed -n "s/^$key=//p" "$SETTINGS")
+        actual=$(awk '/^\[/ { inside = tolower($0) == "[setari]"; next } inside' "$SETTINGS" |
+            sed -n "s/^$key=//p")
         [ "$actual" = "$expected" ] || fail "the settings hold $key=\"$actual\", expected $key=\"$expected\""
     done
 }
@@ -344,7 +355,6 @@ drag_with() {
     xdotool mousedown "$button"
     for step in 1 2 3 4; do
         move_pointer_by $((dx / 4)) $((dy / 4))
-        sleep 0.02
     done
     xdotool mouseup "$button"
 }

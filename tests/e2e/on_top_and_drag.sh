@@ -30,10 +30,11 @@ done
 
 # None of these may switch the band: each is followed by a right press on the
 # background, after which the band must be the other one. "Top" under the
-# lamp shows only while the window is top-most, so its press comes when it is.
+# lamp shows only while the window is top-most, so its press comes second,
+# after the first switch back to the top-most band.
 note "presses over the controls, and the other buttons, leave the band alone"
-[ "$band" = normal ]
-for press in "3 $LAMP" "3 352 17" "3 $COMPUTE_SPOT" "3 $FL_SPOT" \
+[ "$band" = normal ] || fail "three switches should have left the window in the normal band"
+for press in "3 $LAMP" "3 $OT_SPOT" "3 $COMPUTE_SPOT" "3 $FL_SPOT" \
     "2 ${BACKGROUND_SPOTS[0]}" "1 ${BACKGROUND_SPOTS[1]}" "3 $LT_SPOT" "3 $CT_SPOT"; do
     read -r button x y <<<"$press"
     click_at "$button" "$x $y"
@@ -52,7 +53,6 @@ dragged_x=$X dragged_y=$Y
 
 note "after the release the window no longer follows the pointer"
 for spot in "${BACKGROUND_SPOTS[@]}" "${BACKGROUND_SPOTS[@]}"; do
-    point_at "$spot"
     toggle "$spot"
 done
 move_pointer_by 40 30
@@ -66,7 +66,16 @@ for held in "1 $FL_SPOT" "1 $LT_SPOT" "1 $COMPUTE_SPOT" "2 ${BACKGROUND_SPOTS[1]
     toggle
     expect_position "$dragged_x" "$dragged_y"
 done
+# The right press of these switches the band.
 drag_with 3 "${BACKGROUND_SPOTS[1]}" 60 40
+flip_band
+toggle
+expect_position "$dragged_x" "$dragged_y"
+point_at "${BACKGROUND_SPOTS[1]}"
+xdotool mousedown 3 mousedown 1
+move_pointer_by 30 20
+move_pointer_by 30 20
+xdotool mouseup 1 mouseup 3
 flip_band
 toggle
 expect_position "$dragged_x" "$dragged_y"
@@ -80,6 +89,7 @@ note "the lamp saves the place and the band"
 click_at 1 "$LAMP"
 expect_exit 0
 expect_settings "$dragged_x" "$dragged_y" "$band"
+grep -qx '\[Setari\]' "$SETTINGS" || fail "the new settings file has no [Setari] header"
 
 note "the next run starts there"
 start_mirvane

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# What the program makes of settings files that it did not write itself.
+source "$(dirname "$0")/harness.sh"
+
+# name | lines of the settings file | expected x, y and band at start-up
+cases=(
+    "lower-case left|[Setari]|Top= 450|left= 1500|OnTop= 0|=100 30 normal"
+    "keys and section in other cases|[setari]|TOP= 3000|LEFT= 6000|ontop=-1|=400 200 above"
+    "text after the numbers, no blank before them|[Setari]|Top=1200xyz|Left=750 twips|OnTop=1|=50 80 above"
+    "words in place of numbers|[Setari]|Top=abc|Left=|OnTop=yes|=0 0 normal"
+    "no OnTop entry|[Setari]|Top= 1500|Left= 4500|=300 100 above"
+    "partly off the screen|[Setari]|Top= 13500|Left=-1500|OnTop= 0|=-100 900 normal"
+    "entries outside the section|Top= 1500|Left= 1500|OnTop= 0|[Andere]|Top= 3000|Left= 3000|OnTop= 0|=0 0 above"
+    "empty file|=0 0 above"
+)
+
+start_desktop
+for case in "${cases[@]}"; do
+    IFS='|' read -r -a fields <<<"$case"
+    name=${fields[0]} expected=${fields[-1]#=}
+    read -r x y band <<<"$expected"
+    note "$name"
+    rm -rf "$SETTINGS_DIR"
+    write_settings "${fields[@]:1:${#fields[@]}-2}"
+    start_mirvane
+    expect_position "$x" "$y"
+    expect_band "$band"
+    click_at 1 "$LAMP"
+    expect_exit 0
+    expect_settings "$x" "$y" "$band"
+done
+
+# openbox keeps a part of every window on the screen, so a place wholly off
+# it shows in what the program asks for rather than where the window ends up.
+note "wholly off the screen"
+for stored in "30000 1500" "-15000 -6000"; do
+    read -r left top <<<"$stored"
+    write_settings '[Setari]' "Top=$top" "Left=$left" 'OnTop= 0'
+    start_mirvane
+    location=$(requested_location)
+    [ "$location" = "$((left / TWIPS_PER_PIXEL)), $((top / TWIPS_PER_PIXEL))" ] ||
+        fail "the program asked for the place \"$location\" for Left=$left and Top=$top"
+    wmctrl -i -c "$WID"
+    expect_exit 0
+done
+
+# A store that cannot be read as text is not the program's to repair: the
+# window starts with the defaults and leaves the file as it found it.
+note "a file of random bytes"
+rm -rf "$SETTINGS_DIR"
+mkdir -p "$SETTINGS_DIR"
+{
+    printf '[Setari]\nTop= 1500\nLeft= 1500\nOnTop= 0\n\xff\xfe'
+    head -c 512 /dev/urandom
+} >"$SETTINGS"
+cp "$SETTINGS" "$WORK/corrupt.conf"
+start_mirvane
+expect_position 0 0
+expect_band above
+click_at 1 "$LAMP"
+expect_exit 0
+cmp -s "$SETTINGS" "$WORK/corrupt.conf" || fail "the program rewrote a settings file it could not read"
+
+note "a folder in place of the file"
+rm -rf "$SETTINGS_DIR"
+mkdir -p "$SETTINGS"
+start_mirvane
+expect_position 0 0
+expect_band above
+click_at 1 "$LAMP"
+expect_exit 0
+[ -d "$SETTINGS" ] || fail "the folder in place of the settings file is gone"
