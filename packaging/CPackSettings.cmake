@@ -20,5 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Sans stands in for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+# On a Wayland session without XWayland the program runs on Wayland itself.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

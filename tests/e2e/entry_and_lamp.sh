@@ -16,6 +16,15 @@ click_at 1 "$CT_SPOT"
 type_text 10n
 expect_focused_text "10 nF"
 
+note "the pointer over the circuit drawing shows the result"
+point_at "$COMPUTE_SPOT"
+move_pointer_by 3 2
+# The README shows the window as this run leaves it.
+if [ -n "${SCREENSHOT:-}" ]; then
+    sleep 0.3
+    xwd -id "$WID" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$SCREENSHOT"
+fi
+
 note "a field that receives the focus is emptied"
 click_at 1 "$LT_SPOT"
 type_text 7
