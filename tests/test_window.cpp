@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 // Drives the real window under the offscreen platform, as a user would:
@@ -394,6 +395,32 @@ private slots:
         QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Resonant frequency"));
         QCOMPARE(result->text(QAccessible::Description), QStringLiteral("159.15 KHz"));
         QVERIFY(before != QStringLiteral("159.15 KHz"));
+    }
+
+    void stored_edges_beyond_a_window_position_start_clamped_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QPoint>("position");
+        constexpr int lowest = std::numeric_limits<int>::min();
+        constexpr int highest = std::numeric_limits<int>::max();
+        QTest::newRow("beyond a double") << "1e400" << "-1e400" << QPoint(lowest, highest);
+        QTest::newRow("beyond a float") << "3.5e38" << "-3.5e38" << QPoint(lowest, highest);
+        QTest::newRow("beyond the pixels") << "1e20" << "-1e20" << QPoint(lowest, highest);
+        QTest::newRow("fraction") << " 97.5" << " 52.5" << QPoint(4, 6);
+    }
+
+    void stored_edges_beyond_a_window_position_start_clamped()
+    {
+        QFETCH(QString, top);
+        QFETCH(QString, left);
+        QFETCH(QPoint, position);
+        window.reset();
+        QVERIFY(WriteSettings(u"Mirvane", u"Setari", {{"Top", top}, {"Left", left}, {"OnTop", " 0"}}));
+        window = std::make_unique<Mirvane>();
+        window->Load();
+        QCOMPARE(window->pos(), position);
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("OT"))->text(), QString());
     }
 
     void the_decimal_separator_follows_the_locale()
