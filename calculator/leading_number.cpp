@@ -45,6 +45,9 @@ bool Overflows(std::string_view mantissa, std::string_view exponent)
 
 } // namespace
 
+// The grammar is matched here and only the conversion left to from_chars,
+// which on its own would read "inf" and "nan", refuse a leading plus sign and
+// work on bytes rather than on the field's UTF-16 text.
 double LeadingNumber(QStringView text)
 {
     qsizetype at = 0;
