@@ -265,8 +265,8 @@ void Mirvane::Incarca()
     const float downTwips = TwipsPerPixelY(*this);
     const double top = LeadingNumber(ReadSetting(store, Section, u"Top", QStringLiteral("0")));
     const double left = LeadingNumber(ReadSetting(store, Section, u"left", QStringLiteral("0")));
-    move(PixelsFromTwips(EdgeTwips(left, acrossTwips), acrossTwips),
-         PixelsFromTwips(EdgeTwips(top, downTwips), downTwips));
+    move(EdgePixels(EdgeTwips(left, acrossTwips), acrossTwips, width()),
+         EdgePixels(EdgeTwips(top, downTwips), downTwips, height()));
 
     const std::optional<QString> onTop = IniValue(store, Section, u"OnTop");
     OnTopFlag = !onTop || LeadingNumber(*onTop) != 0;
@@ -307,9 +307,10 @@ void Mirvane::PlaceInBand(Band band)
 {
     const float acrossTwips = TwipsPerPixelX(*this);
     const float downTwips = TwipsPerPixelY(*this);
-    const QRect pixels(PixelsFromTwips(LeftTwips(), acrossTwips), PixelsFromTwips(TopTwips(), downTwips),
-                       PixelsFromTwips(float(width() * acrossTwips), acrossTwips),
-                       PixelsFromTwips(float(height() * downTwips), downTwips));
+    const int across = PixelsFromTwips(float(width() * acrossTwips), acrossTwips);
+    const int down = PixelsFromTwips(float(height() * downTwips), downTwips);
+    const QRect pixels(EdgePixels(LeftTwips(), acrossTwips, across), EdgePixels(TopTwips(), downTwips, down),
+                       across, down);
     SetWindowBand(*this, band, pixels);
 }
 

@@ -17,6 +17,11 @@ int PixelsFromTwips(double twips, float twipsPerPixel)
     return int(std::clamp(std::nearbyint(twips / twipsPerPixel), lowest, highest));
 }
 
+int EdgePixels(double twips, float twipsPerPixel, int extent)
+{
+    return std::min(PixelsFromTwips(twips, twipsPerPixel), std::numeric_limits<int>::max() - extent);
+}
+
 float EdgeTwips(double twips, float twipsPerPixel)
 {
     const double lowest = std::numeric_limits<int>::min() * double(twipsPerPixel);

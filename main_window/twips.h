@@ -11,6 +11,11 @@ float TwipsPerPixel(double dotsPerInch);
 // neighbour, clamped to the 32-bit range that window coordinates have.
 int PixelsFromTwips(double twips, float twipsPerPixel);
 
+// A window's left or top edge as whole pixels, kept where the window's whole
+// `extent` across or down still has 32-bit coordinates, so that its right or
+// bottom edge cannot overflow.
+int EdgePixels(double twips, float twipsPerPixel, int extent);
+
 // An edge read from outside, in twips, brought within what a window position
 // can be before it is narrowed, so that no conversion overflows.
 float EdgeTwips(double twips, float twipsPerPixel);

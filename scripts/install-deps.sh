@@ -13,6 +13,11 @@ packages=(
     # package: dpkg-shlibdeps for the Debian package's Depends, and the
     # validators of the desktop entry, the AppStream metadata and the manual page
     dpkg-dev desktop-file-utils appstream man-db
+    # benchmarks: Google Benchmark, and XCB with its DAMAGE extension for
+    # watching a window reach the screen
+    libbenchmark-dev pkgconf libxcb1-dev libxcb-damage0-dev
+    # fuzzing and sanitizers: clang with libFuzzer and its sanitizer runtimes
+    clang libclang-rt-14-dev
 )
 
 # The tests also run under a locale that writes a decimal comma.

@@ -6,3 +6,15 @@ bash scripts/install-deps.sh
 cmake -S . -B build
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# apart from the package tests, which would install the sanitized program.
+cmake --preset sanitize
+cmake --build --preset sanitize -j"$(nproc)"
+ctest --preset sanitize -j"$(nproc)"
+ctest --preset sanitize-wayland
+
+# The libFuzzer targets, each for a bounded time from its seed corpus.
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$(nproc)"
+ctest --preset fuzz -j"$(nproc)"

@@ -41,6 +41,14 @@ private slots:
         QCOMPARE(PixelsFromTwips(twips, 15), pixels);
     }
 
+    void a_window_edge_leaves_room_for_the_window()
+    {
+        constexpr int highest = std::numeric_limits<int>::max();
+        QCOMPARE(EdgePixels(1E300, 15, 202), highest - 202);
+        QCOMPARE(EdgePixels(-1E300, 15, 202), std::numeric_limits<int>::min());
+        QCOMPARE(EdgePixels(1230, 15, 202), 82);
+    }
+
     void outside_edges_are_brought_within_a_window_position_data()
     {
         QTest::addColumn<double>("twips");

@@ -402,12 +402,18 @@ private slots:
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("left");
         QTest::addColumn<QPoint>("position");
+        QTest::addColumn<int>("slack");
+        // The bottom right corner must have 32-bit coordinates too. Far out,
+        // the edges in twips are floats some 2048 twips apart, so the window
+        // stands within 256 pixels of the extreme.
         constexpr int lowest = std::numeric_limits<int>::min();
-        constexpr int highest = std::numeric_limits<int>::max();
-        QTest::newRow("beyond a double") << "1e400" << "-1e400" << QPoint(lowest, highest);
-        QTest::newRow("beyond a float") << "3.5e38" << "-3.5e38" << QPoint(lowest, highest);
-        QTest::newRow("beyond the pixels") << "1e20" << "-1e20" << QPoint(lowest, highest);
-        QTest::newRow("fraction") << " 97.5" << " 52.5" << QPoint(4, 6);
+        constexpr int bottom = std::numeric_limits<int>::max() - 202;
+        constexpr int right = std::numeric_limits<int>::max() - 366;
+        QTest::newRow("beyond a double") << "1e400" << "-1e400" << QPoint(lowest, bottom) << 256;
+        QTest::newRow("beyond a float") << "3.5e38" << "-3.5e38" << QPoint(lowest, bottom) << 256;
+        QTest::newRow("beyond the pixels") << "1e20" << "-1e20" << QPoint(lowest, bottom) << 256;
+        QTest::newRow("beyond, across") << "-1e20" << "1e20" << QPoint(right, lowest) << 256;
+        QTest::newRow("fraction") << " 97.5" << " 52.5" << QPoint(4, 6) << 0;
     }
 
     void stored_edges_beyond_a_window_position_start_clamped()
@@ -415,11 +421,16 @@ private slots:
         QFETCH(QString, top);
         QFETCH(QString, left);
         QFETCH(QPoint, position);
+        QFETCH(int, slack);
         window.reset();
         QVERIFY(WriteSettings(u"Mirvane", u"Setari", {{"Top", top}, {"Left", left}, {"OnTop", " 0"}}));
         window = std::make_unique<Mirvane>();
         window->Load();
-        QCOMPARE(window->pos(), position);
+        const QPoint at = window->pos();
+        QVERIFY2(std::abs(qint64(at.x()) - position.x()) <= slack && std::abs(qint64(at.y()) - position.y()) <= slack,
+                 qPrintable(QStringLiteral("at %1, %2").arg(at.x()).arg(at.y())));
+        QVERIFY(qint64(at.x()) + 366 <= std::numeric_limits<int>::max());
+        QVERIFY(qint64(at.y()) + 202 <= std::numeric_limits<int>::max());
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("OT"))->text(), QString());
     }
 

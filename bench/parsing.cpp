@@ -1,0 +1,143 @@
+// LeadingNumber and FrequencyText on the texts and frequencies that the
+// window meets, with std::from_chars on the same texts as the yardstick for
+// reading a number. Prints the ratio of LeadingNumber to from_chars at the
+// end; the goal is at most 1.5.
+
+#include "calculator/frequency.h"
+#include "calculator/leading_number.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QList>
+#include <QString>
+
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// What the guard reads at every pointer move over the hotspot (the fields as
+// rewritten, an emptied field, a number typed without its unit), what the
+// change handling reads on a unit letter, and what the settings hold.
+constexpr const char *Texts[] = {
+    "100 uH", "10 nF", "2.2 mH", "4.7 uF", "0.01 pF", "1000 mH", "-5 uH", "10 pF mF", "1,5 nF", "",
+    "5", "100u", "10n", "1.5n", ".5u", "2E3u", "1e300m", " 1230", "-150", " 0", "-1", " 97.5", "abc",
+};
+
+// The worked examples and the range boundaries of the result line.
+constexpr double Frequencies[] = {
+    159154.943, 159.1549, 159154943.09, 1591549430.9, 0.15915, 0.0050329, 5032921210449.97,
+    0.01, 1000, 999.996, 0.009996, 1e-6, 1e6, 1e9,
+};
+
+QList<QString> QtTexts()
+{
+    QList<QString> texts;
+    for (const char *text : Texts)
+        texts.append(QString::fromLatin1(text));
+    return texts;
+}
+
+void BM_LeadingNumber(benchmark::State &state)
+{
+    const QList<QString> texts = QtTexts();
+    for (auto _ : state) {
+        for (const QString &text : texts)
+            benchmark::DoNotOptimize(LeadingNumber(text));
+    }
+    state.SetItemsProcessed(state.iterations() * texts.size());
+}
+BENCHMARK(BM_LeadingNumber);
+
+// from_chars neither skips blanks nor takes a plus sign; doing both here
+// makes it read the same numbers as LeadingNumber.
+double FromChars(std::string_view text)
+{
+    size_t at = text.find_first_not_of(' ');
+    if (at == std::string_view::npos)
+        return 0;
+    at += text[at] == '+';
+    double value = 0;
+    std::from_chars(text.data() + at, text.data() + text.size(), value);
+    return value;
+}
+
+void BM_FromChars(benchmark::State &state)
+{
+    const std::vector<std::string> texts(std::begin(Texts), std::end(Texts));
+    for (auto _ : state) {
+        for (const std::string &text : texts)
+            benchmark::DoNotOptimize(FromChars(text));
+    }
+    state.SetItemsProcessed(state.iterations() * texts.size());
+}
+BENCHMARK(BM_FromChars);
+
+void BM_FrequencyText(benchmark::State &state)
+{
+    for (auto _ : state) {
+        for (double frequency : Frequencies)
+            benchmark::DoNotOptimize(FrequencyText(frequency, u"."));
+    }
+    state.SetItemsProcessed(state.iterations() * std::size(Frequencies));
+}
+BENCHMARK(BM_FrequencyText);
+
+// Keeps the CPU time per iteration of each benchmark, the median of the
+// repetitions where there are several.
+class Collector : public benchmark::ConsoleReporter
+{
+public:
+    Collector()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || median))
+                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
+    }
+
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Repetitions give a median that one noisy stretch cannot move; options
+    // given on the command line come later and win.
+    std::vector<char *> arguments{argv[0]};
+    std::string repetitions = "--benchmark_repetitions=9";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    arguments.push_back(repetitions.data());
+    arguments.push_back(aggregates.data());
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 2;
+
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    const auto leading = collector.times.find("BM_LeadingNumber");
+    const auto reference = collector.times.find("BM_FromChars");
+    if (leading != collector.times.end() && reference != collector.times.end()) {
+        const double ratio = leading->second / reference->second;
+        std::printf("\nLeadingNumber / from_chars: %.2f   target <= 1.50: %s\n", ratio,
+                    ratio <= 1.5 ? "met" : "MISSED");
+    }
+    return 0;
+}

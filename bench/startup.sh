@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Start-up of Mirvane against the floor that Qt sets (mirvane_floor), in
+# turns, each run with settings of its own: the medians from exec until the
+# window is mapped and until the panel's grey is on the screen, the CPU time
+# and the peak memory once a close request has ended the process, and the
+# ratios Mirvane / floor.
+#
+#   bash bench/startup.sh [BUILD_DIR [PAIRS]]   (build/ and 30 pairs by default)
+source "$(dirname "$0")/desktop.sh"
+PAIRS=${2:-30}
+need mirvane bench/mirvane_floor bench/launch_probe
+start_desktop
+"$BUILD/bench/launch_probe" startup "$PAIRS" "$BUILD/mirvane" "$BUILD/bench/mirvane_floor"

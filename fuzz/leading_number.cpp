@@ -1,0 +1,91 @@
+// LeadingNumber against a reading of its own: the grammar of a leading number
+// matched here character by character, and the matched characters read by
+// the C library's strtod in the "C" locale. The input bytes are taken as
+// UTF-8 text, as a pasted field text would be.
+
+#include "calculator/leading_number.h"
+
+#include <QString>
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <string>
+
+namespace {
+
+bool Digit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// The characters that make up the number at the start of `text`, without the
+// blanks before it; empty when the text does not begin with a number.
+std::string MatchedNumber(const QString &text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == QLatin1Char(' '))
+        ++at;
+    const qsizetype start = at;
+    if (at < text.size() && (text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-')))
+        ++at;
+    qsizetype digits = 0;
+    for (; at < text.size() && Digit(text[at]); ++at)
+        ++digits;
+    if (at < text.size() && text[at] == QLatin1Char('.')) {
+        for (++at; at < text.size() && Digit(text[at]); ++at)
+            ++digits;
+    }
+    if (digits == 0)
+        return {};
+    if (at < text.size() && (text[at] == QLatin1Char('e') || text[at] == QLatin1Char('E'))) {
+        qsizetype exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == QLatin1Char('+') || text[exponent] == QLatin1Char('-')))
+            ++exponent;
+        if (exponent < text.size() && Digit(text[exponent])) {
+            while (exponent < text.size() && Digit(text[exponent]))
+                ++exponent;
+            at = exponent;
+        }
+    }
+    return text.sliced(start, at - start).toStdString();
+}
+
+double Reference(const QString &text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string number = MatchedNumber(text);
+    if (number.empty())
+        return 0;
+    char *end = nullptr;
+    errno = 0;
+    const double value = strtod_l(number.c_str(), &end, c);
+    if (end != number.c_str() + number.size())
+        std::abort();
+    // Beyond the range of a double, LeadingNumber gives the largest finite
+    // double with the number's sign; below it, strtod's correctly rounded
+    // value (a subnormal or zero) is the expected one.
+    if (std::isinf(value))
+        return std::copysign(DBL_MAX, value);
+    return value;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const double expected = Reference(text);
+    const double actual = LeadingNumber(text);
+    if (std::memcmp(&expected, &actual, sizeof(double)) != 0) {
+        std::fprintf(stderr, "LeadingNumber(\"%s\") = %.17g, expected %.17g (\"%s\" read by strtod)\n",
+                     text.toUtf8().constData(), actual, expected, MatchedNumber(text).c_str());
+        std::abort();
+    }
+    return 0;
+}
