@@ -1,5 +1,6 @@
 #include "main_window/close_requests.h"
 #include "main_window/mirvane.h"
+#include "main_window/toolkit.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -21,7 +22,13 @@ int main(int argc, char *argv[])
 {
     PreferX11();
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // A steady caret: a blinking one would wake the idle program twice a
+    // second for as long as it stays open.
+    QApplication::setCursorFlashTime(0);
+    QIcon icon;
+    icon.addPixmap(Picture(QStringLiteral(":/icon.png")));
+    icon.addPixmap(Picture(QStringLiteral(":/icon@2x.png")));
+    QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Mirvane"));
 
     Mirvane window;

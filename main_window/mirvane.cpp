@@ -97,7 +97,6 @@ void HandleChange(Field &field, Quantity quantity, std::optional<double> &value,
 
 Mirvane::Mirvane(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , Background(QStringLiteral(":/background.png"))
     , LT(NewField(this, "LT", Layout::LT))
     , CT(NewField(this, "CT", Layout::CT))
     , FL(NewCaption(this, "FL", Layout::FL, Layout::ResultFontPixels, Layout::ResultText))
@@ -142,8 +141,12 @@ void Mirvane::Load()
 
 void Mirvane::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    Background.paint(&painter, rect());
+    // Only the picture drawn for this screen's density is decoded, and only
+    // when it is first needed: start-up waits for it.
+    const qreal ratio = devicePixelRatio() > 1 ? 2 : 1;
+    if (Background.isNull() || Background.devicePixelRatio() != ratio)
+        Background = Picture(ratio > 1 ? QStringLiteral(":/background@2x.ppm") : QStringLiteral(":/background.ppm"));
+    QPainter(this).drawPixmap(0, 0, Background);
 }
 
 void Mirvane::mousePressEvent(QMouseEvent *event)

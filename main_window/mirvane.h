@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -57,7 +57,7 @@ private:
     float LeftTwips() const;
     float TopTwips() const;
 
-    QIcon Background;
+    QPixmap Background;
     Field *LT;
     Field *CT;
     Label *FL;

@@ -2,8 +2,11 @@
 
 #include "main_window/twips.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -66,4 +69,11 @@ float TwipsPerPixelX(const QWidget &widget)
 float TwipsPerPixelY(const QWidget &widget)
 {
     return TwipsPerPixel(ScreenOf(widget)->logicalDotsPerInchY());
+}
+
+QPixmap Picture(const QString &resource)
+{
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }

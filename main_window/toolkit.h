@@ -1,6 +1,8 @@
 #pragma once
 
 class QMouseEvent;
+class QPixmap;
+class QString;
 class QWidget;
 
 // What mouse handlers are handed: buttons as 1 left, 2 right, 4 middle
@@ -21,3 +23,8 @@ MouseArguments MoveArguments(const QMouseEvent &event, const QWidget &receiver);
 // Twips per logical pixel of the screen the widget is on, across and down.
 float TwipsPerPixelX(const QWidget &widget);
 float TwipsPerPixelY(const QWidget &widget);
+
+// One of the program's own pictures, of the format its suffix names, so that
+// Qt does not load every image plugin to find out; a name ending in @2x gives
+// a picture for a device pixel ratio of 2.
+QPixmap Picture(const QString &resource);

@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake g++ make qt6-base-dev librsvg2-bin
+    cmake g++ make qt6-base-dev librsvg2-bin netpbm
     # run: Qt's X11 platform plugin, and Liberation Sans standing in for Arial
     qt6-qpa-plugins fonts-liberation fontconfig
     # test: a headless X server, a real window manager and the tools that drive them
-    xvfb xauth openbox xdotool xclip x11-utils x11-apps netpbm wmctrl weston qt6-wayland locales
+    xvfb xauth openbox xdotool xclip x11-utils x11-apps wmctrl weston qt6-wayland locales
     # package: dpkg-shlibdeps for the Debian package's Depends, and the
     # validators of the desktop entry, the AppStream metadata and the manual page
     dpkg-dev desktop-file-utils appstream man-db

@@ -141,7 +141,7 @@ private:
 
 void TestBackground::initTestCase()
 {
-    const std::array paths{QStringLiteral(":/background.png"), QStringLiteral(":/background@2x.png")};
+    const std::array paths{QStringLiteral(":/background.ppm"), QStringLiteral(":/background@2x.ppm")};
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const QImage loaded(paths[i]);
         QVERIFY2(!loaded.isNull(), qPrintable(paths[i] + QStringLiteral(" is not in the resources")));

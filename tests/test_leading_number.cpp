@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <clocale>
+#include <cmath>
 #include <limits>
 
 class TestLeadingNumber : public QObject
@@ -47,6 +48,16 @@ private slots:
         QTest::newRow("arabic digits") << QString::fromUtf8("\u0665") << 0.0;
         QTest::newRow("full-width digit") << QString::fromUtf8("\uFF15") << 0.0;
         QTest::newRow("nearest double") << "0.1" << 0.1;
+        QTest::newRow("nearest double, fraction") << "2.2" << 2.2;
+        QTest::newRow("fifteen digits") << "123456789012345" << 123456789012345.0;
+        QTest::newRow("sixteen digits") << "9007199254740993" << 9007199254740992.0;
+        QTest::newRow("ten to the 22nd") << "1e22" << 1e22;
+        QTest::newRow("ten to the 23rd") << "1e23" << 1e23;
+        QTest::newRow("small, exact quotient") << "1.5e-20" << 1.5e-20;
+        QTest::newRow("small, beyond the quotient") << "1.5e-30" << 1.5e-30;
+        QTest::newRow("leading zeros of the fraction") << "0.000000000000000000000012" << 1.2e-23;
+        QTest::newRow("zeros around the digits") << "000120.0500" << 120.05;
+        QTest::newRow("three exponent digits") << "5e099" << 5e99;
         QTest::newRow("many digits") << "3.14159265358979323846264338327950288" << 3.141592653589793;
         QTest::newRow("too large") << "1e400" << largest;
         QTest::newRow("too large negative") << "-1e400" << -largest;
@@ -87,6 +98,12 @@ private slots:
         QCOMPARE(LeadingNumber(text), 0.7777777777777778);
         QString digits(1 << 20, u'1');
         QCOMPARE(LeadingNumber(digits), std::numeric_limits<double>::max());
+    }
+
+    void a_zero_keeps_its_sign()
+    {
+        QVERIFY(std::signbit(LeadingNumber(u"-0.0")));
+        QVERIFY(!std::signbit(LeadingNumber(u"0.0")));
     }
 
     void a_zero_with_a_huge_exponent_is_zero()
