@@ -35,10 +35,11 @@ QString StorePath;
     std::abort();
 }
 
-// What the window makes of an edge entry: its pixel position.
-int PixelsOf(const QString &value)
+// What the window makes of an edge entry: its pixel position, for a window
+// of `extent` pixels across or down.
+int PixelsOf(const QString &value, int extent)
 {
-    return PixelsFromTwips(EdgeTwips(LeadingNumber(value), TwipsPerPixel96), TwipsPerPixel96);
+    return EdgePixels(EdgeTwips(LeadingNumber(value), TwipsPerPixel96), TwipsPerPixel96, extent);
 }
 
 QString CheckedEntry(const QString &ini, QStringView key)
@@ -79,13 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CheckedEntry(ini, u"OnTop");
     // The window's rectangle at the restored place, 366 x 202 pixels, as the
     // window computes with it when it places itself.
-    const QRect window(QPoint(PixelsOf(left), PixelsOf(top)), QSize(366, 202));
+    const QRect window(QPoint(PixelsOf(left, 366), PixelsOf(top, 202)), QSize(366, 202));
     if (window.width() != 366 || window.height() != 202)
         Fail("the window at the stored place is not of its size", ini);
 
     // The left edge as the window writes it when it closes, at the place
     // that the stored text gave.
-    const float leftTwips = float(LeadingNumber(left));
+    const float leftTwips = EdgeTwips(LeadingNumber(left), TwipsPerPixel96);
     const QString written = NumberText(leftTwips);
     const QString rewritten = IniWithValue(ini, Section, u"Left", written);
     if (ReadSetting(rewritten, Section, u"left", QString()) != written)
