@@ -128,7 +128,7 @@ start_desktop() {
 window_ready() {
     xwininfo -id "$WID" 2>/dev/null | grep -q 'Map State: IsViewable' || return 1
     read_geometry
-    [ "$WIDTH" = 366 ] && [ "$HEIGHT" = 202 ]
+    [ "$WIDTH" = "${WINDOW_WIDTH:-366}" ] && [ "$HEIGHT" = "${WINDOW_HEIGHT:-202}" ]
 }
 
 start_mirvane() {
@@ -137,7 +137,7 @@ start_mirvane() {
     WID=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$MIRVANE_PID" --name '^Mirvane$' |
         head -n 1) || fail "no visible window named Mirvane appeared"
     [ -n "$WID" ] || fail "no visible window named Mirvane appeared"
-    wait_until 10 "the window to be mapped at 366 x 202" window_ready
+    wait_until 10 "the window to be mapped at ${WINDOW_WIDTH:-366} x ${WINDOW_HEIGHT:-202}" window_ready
 }
 
 # X, Y, WIDTH and HEIGHT of the window on the screen. openbox gives the
