@@ -8,23 +8,13 @@ set -euo pipefail
 MIRVANE=$(realpath "${1:?usage: $0 path/to/mirvane}")
 [ -x "$MIRVANE" ] || { echo "not an executable: $MIRVANE" >&2; exit 1; }
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/mirvane-e2e.XXXXXX")
-export HOME=$WORK/home
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+
 export XDG_CONFIG_HOME=$WORK/config
-export XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME"
 SETTINGS_DIR=$XDG_CONFIG_HOME/Mirvane
 SETTINGS=$SETTINGS_DIR/Mirvane.conf
-
-# The layout is in pixels at 15 twips per pixel: the screen must be 96 dpi and
-# nothing may scale the window.
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI \
-      QT_AUTO_SCREEN_SCALE_FACTOR WAYLAND_DISPLAY
 TWIPS_PER_PIXEL=15
-SCREEN_WIDTH=1280
-SCREEN_HEIGHT=1024
 
 # Where a press reaches the window itself rather than one of its controls.
 BACKGROUND_SPOTS=("120 185" "30 130" "200 6")
@@ -35,7 +25,7 @@ CT_SPOT="142 102"
 FL_SPOT="120 154"
 OT_SPOT="352 17"
 
-XVFB_PID= OPENBOX_PID= MIRVANE_PID= WID=
+MIRVANE_PID= WID=
 
 fail() {
     echo "FAIL: $*" >&2
@@ -59,68 +49,11 @@ note() {
     echo "--- $*"
 }
 
-end_process() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill "$pid" 2>/dev/null || return 0
-    local tries=0
-    while kill -0 "$pid" 2>/dev/null && [ "$(process_state "$pid")" != Z ] && ((tries++ < 40)); do
-        sleep 0.05
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
 cleanup() {
     end_process "$MIRVANE_PID"
-    end_process "$OPENBOX_PID"
-    end_process "$XVFB_PID"
-    rm -rf "$WORK"
+    end_desktop
 }
 trap cleanup EXIT
-trap 'exit 1' TERM INT HUP
-
-# Polls a command until it succeeds; the limit is generous because it only
-# matters when something is broken.
-wait_until() {
-    local limit=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + limit))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "timed out after ${limit}s waiting for $what"
-        sleep 0.05
-    done
-}
-
-process_state() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-    stat=${stat##*) }
-    echo "${stat%% *}"
-}
-
-# -------------------------------------------------------------------------
-# The X server and the window manager
-
-display_written() {
-    read -r DISPLAY_NUMBER <"$WORK/display"
-}
-
-root_has_wm() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
-}
-
-start_desktop() {
-    : >"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -dpi 96 -nolisten tcp \
-        3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    wait_until 20 "Xvfb to report its display" display_written
-    export DISPLAY=:$DISPLAY_NUMBER
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-    OPENBOX_PID=$!
-    wait_until 20 "openbox to manage the screen" root_has_wm
-}
 
 # -------------------------------------------------------------------------
 # The program and its window

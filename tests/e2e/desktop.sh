@@ -1,0 +1,87 @@
+# Sourced by the end-to-end tests' harness and by the benchmarks that watch a
+# window on screen: an X server (Xvfb) and openbox of their own, on a free
+# display, with a fresh home and runtime folder in $WORK. Everything started
+# here is ended, and $WORK removed, when the script exits.
+
+set -euo pipefail
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/mirvane-desktop.XXXXXX")
+export HOME=$WORK/home
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# The layout is in pixels at 15 twips per pixel: the screen must be 96 dpi and
+# nothing may scale the window.
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI \
+      QT_AUTO_SCREEN_SCALE_FACTOR WAYLAND_DISPLAY
+SCREEN_WIDTH=1280
+SCREEN_HEIGHT=1024
+
+XVFB_PID= OPENBOX_PID=
+
+# Replaced by a script that has more to tell when something fails.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+process_state() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    echo "${stat%% *}"
+}
+
+end_process() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null || return 0
+    local tries=0
+    while kill -0 "$pid" 2>/dev/null && [ "$(process_state "$pid")" != Z ] && ((tries++ < 40)); do
+        sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+end_desktop() {
+    end_process "$OPENBOX_PID"
+    end_process "$XVFB_PID"
+    rm -rf "$WORK"
+}
+trap end_desktop EXIT
+trap 'exit 1' TERM INT HUP
+
+# Polls a command until it succeeds; the limit is generous because it only
+# matters when something is broken.
+wait_until() {
+    local limit=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "timed out after ${limit}s waiting for $what"
+        sleep 0.05
+    done
+}
+
+display_written() {
+    read -r DISPLAY_NUMBER <"$WORK/display"
+}
+
+root_has_wm() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
+}
+
+start_desktop() {
+    : >"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -dpi 96 -nolisten tcp \
+        3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_until 20 "Xvfb to report its display" display_written
+    export DISPLAY=:$DISPLAY_NUMBER
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+    wait_until 20 "openbox to manage the screen" root_has_wm
+}
