@@ -101,8 +101,8 @@ int main(int argc, char *argv[])
     const Path overBackground{QRect(10, 180, 200, 15)};
     QWindow *surface = window.windowHandle();
     const auto move = [surface](QPoint at) {
-        qt_handleMouseEvent(surface, at, surface->mapToGlobal(at), Qt::NoButton, Qt::NoButton, QEvent::MouseMove,
-                            Qt::NoModifier, 0);
+        qt_handleMouseEvent(surface, at, surface->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                            QEvent::MouseMove, Qt::NoModifier, 0);
         // The paint that a change asks for is a posted event.
         QCoreApplication::sendPostedEvents();
     };
@@ -121,11 +121,13 @@ int main(int argc, char *argv[])
     backgroundNs.reserve(moves);
     using Clock = std::chrono::steady_clock;
     for (int done = 0; done < moves; done += Block) {
-        for (const auto &[path, times] : {std::pair{&overCompute, &computeNs}, std::pair{&overBackground, &backgroundNs}}) {
+        for (const auto &[path, times] :
+             {std::pair{&overCompute, &computeNs}, std::pair{&overBackground, &backgroundNs}}) {
             for (int step = done; step < std::min(moves, done + Block); ++step) {
                 const auto start = Clock::now();
                 move(path->At(step));
-                times->push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+                times->push_back(
+                    std::chrono::duration<double, std::nano>(Clock::now() - start).count());
             }
         }
     }
@@ -134,10 +136,12 @@ int main(int argc, char *argv[])
     const double overComputeNs = Median(computeNs);
     const double overBackgroundNs = Median(backgroundNs);
     std::printf("%d mouse moves of each kind, median cost per move:\n", moves);
-    std::printf("  over Compute     %9.0f ns   (result \"%s\")\n", overComputeNs, qUtf8Printable(shown));
+    std::printf("  over Compute     %9.0f ns   (result \"%s\")\n", overComputeNs,
+                qUtf8Printable(shown));
     std::printf("  over background  %9.0f ns\n", overBackgroundNs);
     std::printf("  ratio            %9.2f\n", overComputeNs / overBackgroundNs);
-    std::printf("  paints of the result line %d, of the window %d\n", resultPaints.count, windowPaints.count);
+    std::printf("  paints of the result line %d, of the window %d\n", resultPaints.count,
+                windowPaints.count);
 
     if (shown.isEmpty() || result->text() != shown) {
         std::fprintf(stderr, "the result line shows \"%s\", expected an unchanged result\n",

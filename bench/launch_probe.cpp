@@ -89,12 +89,14 @@ public:
             Fail("cannot connect to the X server of DISPLAY");
         root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 
-        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection, &xcb_damage_id);
+        const xcb_query_extension_reply_t *damage =
+            xcb_get_extension_data(connection, &xcb_damage_id);
         if (!damage || !damage->present)
             Fail("the X server has no DAMAGE extension");
         damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
         // The extension takes no request before it has been told the version.
-        Owned(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+        Owned(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1),
+                                             nullptr));
 
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
@@ -138,7 +140,8 @@ public:
     std::optional<pid_t> ProcessOf(xcb_window_t window)
     {
         const auto reply = Owned(xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+            connection, xcb_get_property(connection, 0, window, netWmPid, XCB_ATOM_CARDINAL, 0, 1),
+            nullptr));
         if (!reply || xcb_get_property_value_length(reply.get()) != 4)
             return std::nullopt;
         return pid_t(*static_cast<const uint32_t *>(xcb_get_property_value(reply.get())));
@@ -148,7 +151,9 @@ public:
     std::optional<uint32_t> Pixel(xcb_window_t window, int16_t x, int16_t y)
     {
         const auto reply = Owned(xcb_get_image_reply(
-            connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 1, 1, ~0u), nullptr));
+            connection,
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 1, 1, ~0u),
+            nullptr));
         if (!reply || reply->depth != 24 || xcb_get_image_data_length(reply.get()) < 4)
             return std::nullopt;
         uint32_t pixel = 0;
@@ -176,7 +181,8 @@ public:
         message.type = wmProtocols;
         message.data.data32[0] = wmDeleteWindow;
         message.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&message));
         xcb_flush(connection);
     }
 
@@ -184,7 +190,8 @@ private:
     xcb_atom_t Atom(const char *name)
     {
         const auto reply = Owned(xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name),
+            nullptr));
         if (!reply)
             Fail(std::string("cannot intern ") + name);
         return reply->atom;
@@ -296,7 +303,8 @@ Shown WatchStart(Screen &screen, const Launch &launch)
         const auto now = Clock::now();
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_REPARENT_NOTIFY) {
-            const auto *reparent = reinterpret_cast<const xcb_reparent_notify_event_t *>(event.get());
+            const auto *reparent =
+                reinterpret_cast<const xcb_reparent_notify_event_t *>(event.get());
             if (!shown.window && reparent->parent != screen.Root()
                 && screen.ProcessOf(reparent->window) == launch.pid) {
                 shown.window = reparent->window;
@@ -316,7 +324,8 @@ Shown WatchStart(Screen &screen, const Launch &launch)
         }
     }
     ::kill(launch.pid, SIGKILL);
-    Fail(mapped ? "the panel's grey never reached the screen" : "no window of the program was mapped");
+    Fail(mapped ? "the panel's grey never reached the screen"
+                : "no window of the program was mapped");
 }
 
 // Lets the X server's events pass for a while, counting the drawing that
@@ -330,7 +339,8 @@ int CountRepaints(Screen &screen, xcb_window_t window, Clock::duration span)
         if (!screen.IsDamage(*event))
             continue;
         const auto &area = reinterpret_cast<const xcb_damage_notify_event_t *>(event.get())->area;
-        const bool overlaps = area.x < origin.first + WindowWidth && area.x + area.width > origin.first
+        const bool overlaps =
+            area.x < origin.first + WindowWidth && area.x + area.width > origin.first
             && area.y < origin.second + WindowHeight && area.y + area.height > origin.second;
         repaints += overlaps;
     }
@@ -353,8 +363,11 @@ Run MeasureStartup(Screen &screen, const std::string &program)
     CountRepaints(screen, shown.window, SettleTime);
     screen.RequestClose(shown.window);
     const Ending ending = Reap(launch);
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
-    return {shown.mappedMs, shown.paintedMs, seconds(ending.usage.ru_utime) + seconds(ending.usage.ru_stime),
+    const auto seconds = [](const timeval &t) {
+        return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000;
+    };
+    return {shown.mappedMs, shown.paintedMs,
+            seconds(ending.usage.ru_utime) + seconds(ending.usage.ru_stime),
             double(ending.usage.ru_maxrss)};
 }
 
@@ -379,14 +392,14 @@ int Startup(int pairs, const std::string &program, const std::string &floor)
     MeasureStartup(screen, floor);
 
     std::vector<Run> programRuns, floorRuns;
-    std::printf("%-4s %-14s %10s %12s %8s %10s\n", "run", "program", "mapped ms", "painted ms", "cpu ms",
-                "peak KiB");
+    std::printf("%-4s %-14s %10s %12s %8s %10s\n", "run", "program", "mapped ms", "painted ms",
+                "cpu ms", "peak KiB");
     for (int pair = 1; pair <= pairs; ++pair) {
         for (const std::string *which : {&program, &floor}) {
             const Run run = MeasureStartup(screen, *which);
             (which == &program ? programRuns : floorRuns).push_back(run);
-            std::printf("%-4d %-14s %10.1f %12.1f %8.1f %10.0f\n", pair, NameOf(*which).c_str(), run.mappedMs,
-                        run.paintedMs, run.cpuMs, run.peakKiB);
+            std::printf("%-4d %-14s %10.1f %12.1f %8.1f %10.0f\n", pair, NameOf(*which).c_str(),
+                        run.mappedMs, run.paintedMs, run.cpuMs, run.peakKiB);
             std::fflush(stdout);
         }
     }
@@ -409,14 +422,15 @@ int Startup(int pairs, const std::string &program, const std::string &floor)
         {"CPU time (ms)", &Run::cpuMs, 0},
         {"peak RSS (KiB)", &Run::peakKiB, 1.15},
     };
-    std::printf("\nmedians of %d pairs   %14s %10s %8s\n", pairs, NameOf(program).c_str(), NameOf(floor).c_str(),
-                "ratio");
+    std::printf("\nmedians of %d pairs   %14s %10s %8s\n", pairs, NameOf(program).c_str(),
+                NameOf(floor).c_str(), "ratio");
     for (const Row &row : rows) {
         const double a = median(programRuns, row.field);
         const double b = median(floorRuns, row.field);
         std::printf("%-21s %14.1f %10.1f %8.3f", row.name, a, b, a / b);
         if (row.target > 0)
-            std::printf("   target <= %.2f: %s", row.target, a / b <= row.target ? "met" : "MISSED");
+            std::printf("   target <= %.2f: %s", row.target,
+                        a / b <= row.target ? "met" : "MISSED");
         std::printf("\n");
     }
     return 0;
@@ -463,7 +477,7 @@ Usage UsageOf(pid_t pid)
         usage.runNs += std::stoll(FileText(task.path() / "schedstat"));
         const std::string status = FileText(task.path() / "status");
         usage.wakeups += FieldAfter(status, "\nvoluntary_ctxt_switches:")
-            + FieldAfter(status, "\nnonvoluntary_ctxt_switches:");
+                         + FieldAfter(status, "\nnonvoluntary_ctxt_switches:");
     }
     return usage;
 }
@@ -488,7 +502,8 @@ Stillness MeasureIdle(Screen &screen, const std::string &program, int seconds)
     const Usage after = UsageOf(launch.pid);
     screen.RequestClose(shown.window);
     Reap(launch);
-    return {{after.ticks - before.ticks, after.runNs - before.runNs, after.wakeups - before.wakeups, after.threads},
+    return {{after.ticks - before.ticks, after.runNs - before.runNs, after.wakeups - before.wakeups,
+             after.threads},
             repaints};
 }
 
@@ -509,7 +524,8 @@ int Idle(int seconds, const std::vector<std::string> &programs)
             std::printf(" %14s", value(result).c_str());
         std::printf("\n");
     };
-    row("CPU ticks (user + system)", [](const Stillness &r) { return std::to_string(r.used.ticks); });
+    row("CPU ticks (user + system)",
+        [](const Stillness &r) { return std::to_string(r.used.ticks); });
     row("time on a CPU (ms)", [](const Stillness &r) {
         char text[32];
         std::snprintf(text, sizeof text, "%.3f", double(r.used.runNs) / 1e6);

@@ -24,14 +24,15 @@ namespace {
 // rewritten, an emptied field, a number typed without its unit), what the
 // change handling reads on a unit letter, and what the settings hold.
 constexpr const char *Texts[] = {
-    "100 uH", "10 nF", "2.2 mH", "4.7 uF", "0.01 pF", "1000 mH", "-5 uH", "10 pF mF", "1,5 nF", "",
-    "5", "100u", "10n", "1.5n", ".5u", "2E3u", "1e300m", " 1230", "-150", " 0", "-1", " 97.5", "abc",
+    "100 uH", "10 nF", "2.2 mH", "4.7 uF", "0.01 pF", "1000 mH", "-5 uH", "10 pF mF",
+    "1,5 nF", "",      "5",      "100u",   "10n",     "1.5n",    ".5u",   "2E3u",
+    "1e300m", " 1230", "-150",   " 0",     "-1",      " 97.5",   "abc",
 };
 
 // The worked examples and the range boundaries of the result line.
 constexpr double Frequencies[] = {
     159154.943, 159.1549, 159154943.09, 1591549430.9, 0.15915, 0.0050329, 5032921210449.97,
-    0.01, 1000, 999.996, 0.009996, 1e-6, 1e6, 1e9,
+    0.01,       1000,     999.996,      0.009996,     1e-6,    1e6,       1e9,
 };
 
 QList<QString> QtTexts()
@@ -94,8 +95,7 @@ class Collector : public benchmark::ConsoleReporter
 public:
     Collector()
         : ConsoleReporter(OO_Tabular)
-    {
-    }
+    { }
 
     void ReportRuns(const std::vector<Run> &runs) override
     {

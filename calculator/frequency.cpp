@@ -20,10 +20,13 @@ QString TwoDecimals(double number)
     const double eighths = std::modf(number, &whole) * 8;
     if (eighths == std::trunc(eighths) && std::fmod(eighths, 2.0) == 1.0) {
         static constexpr const char *roundedUp[] = {"", ".13", "", ".38", "", ".63", "", ".88"};
-        const char *end = std::to_chars(digits, digits + sizeof digits, whole, std::chars_format::fixed, 0).ptr;
-        return QString::fromLatin1(digits, end - digits) + QLatin1StringView(roundedUp[int(eighths)]);
+        const char *end =
+            std::to_chars(digits, digits + sizeof digits, whole, std::chars_format::fixed, 0).ptr;
+        return QString::fromLatin1(digits, end - digits)
+               + QLatin1StringView(roundedUp[int(eighths)]);
     }
-    const char *end = std::to_chars(digits, digits + sizeof digits, number, std::chars_format::fixed, 2).ptr;
+    const char *end =
+        std::to_chars(digits, digits + sizeof digits, number, std::chars_format::fixed, 2).ptr;
     return QString::fromLatin1(digits, end - digits);
 }
 

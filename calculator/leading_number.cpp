@@ -40,8 +40,8 @@ bool Overflows(std::string_view mantissa, std::string_view exponent)
     const auto point = std::min(mantissa.find('.'), mantissa.size());
     const auto firstSignificant = mantissa.find_first_not_of("0.");
     const long long position = firstSignificant < point
-        ? static_cast<long long>(point - firstSignificant) - 1
-        : -static_cast<long long>(firstSignificant - point);
+                                   ? static_cast<long long>(point - firstSignificant) - 1
+                                   : -static_cast<long long>(firstSignificant - point);
     return written + position > 0;
 }
 
@@ -51,10 +51,13 @@ bool Overflows(std::string_view mantissa, std::string_view exponent)
 double Magnitude(std::string_view number, std::size_t mantissaLength, bool hasExponent)
 {
     double magnitude = 0.0;
-    if (std::from_chars(number.data(), number.data() + number.size(), magnitude).ec != std::errc::result_out_of_range)
+    if (std::from_chars(number.data(), number.data() + number.size(), magnitude).ec
+        != std::errc::result_out_of_range)
         return magnitude;
     const auto exponent = hasExponent ? number.substr(mantissaLength + 1) : std::string_view();
-    return Overflows(number.substr(0, mantissaLength), exponent) ? std::numeric_limits<double>::max() : 0.0;
+    return Overflows(number.substr(0, mantissaLength), exponent)
+               ? std::numeric_limits<double>::max()
+               : 0.0;
 }
 
 // Nearly every text the program reads is a short decimal: "100 uH", " 1230",
@@ -62,7 +65,8 @@ double Magnitude(std::string_view number, std::size_t mantissaLength, bool hasEx
 // both are exact doubles and one multiplication or division rounds the
 // number correctly (Clinger's fast path), which is several times cheaper than
 // narrowing the text for from_chars. Nothing for longer numbers.
-std::optional<double> ExactlyRounded(const char16_t *start, const char16_t *mantissaEnd, const char16_t *numberEnd)
+std::optional<double> ExactlyRounded(const char16_t *start, const char16_t *mantissaEnd,
+                                     const char16_t *numberEnd)
 {
     static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -96,7 +100,8 @@ std::optional<double> ExactlyRounded(const char16_t *start, const char16_t *mant
     }
     if (exponent < -22 || exponent > 22)
         return std::nullopt;
-    return exponent < 0 ? double(digits) / PowersOfTen[-exponent] : double(digits) * PowersOfTen[exponent];
+    return exponent < 0 ? double(digits) / PowersOfTen[-exponent]
+                        : double(digits) * PowersOfTen[exponent];
 }
 
 } // namespace
@@ -144,7 +149,8 @@ double LeadingNumber(QStringView text)
     const std::size_t length = numberEnd - start;
     const auto read = [&](char *narrow) {
         std::transform(start, numberEnd, narrow, [](char16_t c) { return char(c); });
-        return Magnitude(std::string_view(narrow, length), mantissaEnd - start, numberEnd != mantissaEnd);
+        return Magnitude(std::string_view(narrow, length), mantissaEnd - start,
+                         numberEnd != mantissaEnd);
     };
     double magnitude = 0.0;
     if (length <= 64) {

@@ -6,7 +6,8 @@
 
 namespace {
 
-struct Unit {
+struct Unit
+{
     char16_t letter;
     double factor;
     QStringView text;
@@ -14,14 +15,14 @@ struct Unit {
 
 // Upper-case letters name the same prefix as lower-case ones: "M" is milli.
 constexpr Unit CapacitanceUnits[] = {
-    {u'p', 1E-12, u" pF"}, {u'P', 1E-12, u" pF"},
-    {u'n', 1E-9, u" nF"},  {u'N', 1E-9, u" nF"},
-    {u'u', 1E-6, u" uF"},  {u'U', 1E-6, u" uF"},
-    {u'm', 1E-3, u" mF"},  {u'M', 1E-3, u" mF"},
+    {u'p', 1E-12, u" pF"}, {u'P', 1E-12, u" pF"}, {u'n', 1E-9, u" nF"}, {u'N', 1E-9, u" nF"},
+    {u'u', 1E-6, u" uF"},  {u'U', 1E-6, u" uF"},  {u'm', 1E-3, u" mF"}, {u'M', 1E-3, u" mF"},
 };
 constexpr Unit InductanceUnits[] = {
-    {u'u', 1E-6, u" uH"}, {u'U', 1E-6, u" uH"},
-    {u'm', 1E-3, u" mH"}, {u'M', 1E-3, u" mH"},
+    {u'u', 1E-6, u" uH"},
+    {u'U', 1E-6, u" uH"},
+    {u'm', 1E-3, u" mH"},
+    {u'M', 1E-3, u" mH"},
 };
 
 std::span<const Unit> UnitsOf(Quantity quantity)

@@ -8,9 +8,10 @@
 // The two entry fields differ only in the unit letters they accept.
 enum class Quantity { Inductance, Capacitance };
 
-struct UnitEntry {
-    double value;  // in henries or farads
-    QString text;  // the field's new text, ending in the unit text
+struct UnitEntry
+{
+    double value; // in henries or farads
+    QString text; // the field's new text, ending in the unit text
 };
 
 // What a field's text becomes once its last character is one of the field's

@@ -45,7 +45,8 @@ std::string MatchedNumber(const QString &text)
         return {};
     if (at < text.size() && (text[at] == QLatin1Char('e') || text[at] == QLatin1Char('E'))) {
         qsizetype exponent = at + 1;
-        if (exponent < text.size() && (text[exponent] == QLatin1Char('+') || text[exponent] == QLatin1Char('-')))
+        if (exponent < text.size()
+            && (text[exponent] == QLatin1Char('+') || text[exponent] == QLatin1Char('-')))
             ++exponent;
         if (exponent < text.size() && Digit(text[exponent])) {
             while (exponent < text.size() && Digit(text[exponent]))
@@ -83,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const double expected = Reference(text);
     const double actual = LeadingNumber(text);
     if (std::memcmp(&expected, &actual, sizeof(double)) != 0) {
-        std::fprintf(stderr, "LeadingNumber(\"%s\") = %.17g, expected %.17g (\"%s\" read by strtod)\n",
+        std::fprintf(stderr,
+                     "LeadingNumber(\"%s\") = %.17g, expected %.17g (\"%s\" read by strtod)\n",
                      text.toUtf8().constData(), actual, expected, MatchedNumber(text).c_str());
         std::abort();
     }

@@ -31,7 +31,10 @@ constexpr Unit Capacitance[] = {
     {u'u', 1E-6, u" uF"},  {u'U', 1E-6, u" uF"},  {u'm', 1E-3, u" mF"}, {u'M', 1E-3, u" mF"},
 };
 constexpr Unit Inductance[] = {
-    {u'u', 1E-6, u" uH"}, {u'U', 1E-6, u" uH"}, {u'm', 1E-3, u" mH"}, {u'M', 1E-3, u" mH"},
+    {u'u', 1E-6, u" uH"},
+    {u'U', 1E-6, u" uH"},
+    {u'm', 1E-3, u" mH"},
+    {u'M', 1E-3, u" mH"},
 };
 
 template <size_t N>
@@ -60,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const bool capacitance = data[0] & 1;
     const Quantity quantity = capacitance ? Quantity::Capacitance : Quantity::Inductance;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
     const Unit *unit = capacitance ? UnitOf(Capacitance, text) : UnitOf(Inductance, text);
     const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text);

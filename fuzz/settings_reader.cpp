@@ -45,7 +45,8 @@ int PixelsOf(const QString &value, int extent)
 QString CheckedEntry(const QString &ini, QStringView key)
 {
     const QString value = ReadSetting(ini, Section, key, QStringLiteral("0"));
-    const bool mentioned = ini.contains(key, Qt::CaseInsensitive) && ini.contains(Section, Qt::CaseInsensitive);
+    const bool mentioned =
+        ini.contains(key, Qt::CaseInsensitive) && ini.contains(Section, Qt::CaseInsensitive);
     if (!mentioned && value != QLatin1String("0"))
         Fail("an entry that is absent does not read as its default", ini);
     if (value.contains(u'\n'))

@@ -30,8 +30,7 @@ CloseRequests::CloseRequests(QObject *parent)
     notifier = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
-        while (::read(pipeEnds[1], bytes, sizeof bytes) > 0) {
-        }
+        while (::read(pipeEnds[1], bytes, sizeof bytes) > 0) { }
         emit closeRequested();
     });
 

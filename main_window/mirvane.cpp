@@ -71,7 +71,8 @@ Label *NewCaption(QWidget *window, const char *name, const QRect &rectangle, int
 // The last character of a text, a surrogate pair counting as one.
 QString LastCharacter(const QString &text)
 {
-    const bool pair = text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate();
+    const bool pair =
+        text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate();
     return text.right(pair ? 2 : 1);
 }
 
@@ -79,7 +80,8 @@ QString LastCharacter(const QString &text)
 // field's unit letters, the value is stored and the text rewritten with the
 // unit text. The change that the rewrite sets off ends on the unit text's
 // final letter, which is no unit letter, and so changes nothing.
-void HandleChange(Field &field, Quantity quantity, std::optional<double> &value, QString &lastChar, bool ready)
+void HandleChange(Field &field, Quantity quantity, std::optional<double> &value, QString &lastChar,
+                  bool ready)
 {
     if (!ready)
         return;
@@ -111,14 +113,16 @@ Mirvane::Mirvane(QWidget *parent)
     setTabOrder(LT, CT);
 
     LT->setAccessibleName(QStringLiteral("Inductance"));
-    LT->setAccessibleDescription(QStringLiteral("A number ended by u for microhenries or m for millihenries"));
+    LT->setAccessibleDescription(
+        QStringLiteral("A number ended by u for microhenries or m for millihenries"));
     CT->setAccessibleName(QStringLiteral("Capacitance"));
     CT->setAccessibleDescription(
         QStringLiteral("A number ended by p, n, u or m for pico-, nano-, micro- or millifarads"));
     FL->setAccessibleName(QStringLiteral("Resonant frequency"));
     FL->setAccessibleDescription(QStringLiteral("Press Return in a field to compute it"));
     OT->setAccessibleName(QStringLiteral("Always on top"));
-    OT->setAccessibleDescription(QStringLiteral("Shows Top while the window stays above the others"));
+    OT->setAccessibleDescription(
+        QStringLiteral("Shows Top while the window stays above the others"));
 
     connect(LT, &QLineEdit::textChanged, this, &Mirvane::LT_Change);
     connect(LT, &Field::gotFocus, this, &Mirvane::LT_GotFocus);
@@ -145,7 +149,8 @@ void Mirvane::paintEvent(QPaintEvent *)
     // when it is first needed: start-up waits for it.
     const qreal ratio = devicePixelRatio() > 1 ? 2 : 1;
     if (Background.isNull() || Background.devicePixelRatio() != ratio)
-        Background = Picture(ratio > 1 ? QStringLiteral(":/background@2x.ppm") : QStringLiteral(":/background.ppm"));
+        Background = Picture(ratio > 1 ? QStringLiteral(":/background@2x.ppm")
+                                       : QStringLiteral(":/background.ppm"));
     QPainter(this).drawPixmap(0, 0, Background);
 }
 
@@ -291,7 +296,8 @@ void Mirvane::Salveaza()
 
 void Mirvane::Calculeaza()
 {
-    const std::optional<double> frequency = ResonantFrequency(LValue.value_or(0), CValue.value_or(0));
+    const std::optional<double> frequency =
+        ResonantFrequency(LValue.value_or(0), CValue.value_or(0));
     if (!frequency)
         return;
     Freq = *frequency;
@@ -312,8 +318,8 @@ void Mirvane::PlaceInBand(Band band)
     const float downTwips = TwipsPerPixelY(*this);
     const int across = PixelsFromTwips(float(width() * acrossTwips), acrossTwips);
     const int down = PixelsFromTwips(float(height() * downTwips), downTwips);
-    const QRect pixels(EdgePixels(LeftTwips(), acrossTwips, across), EdgePixels(TopTwips(), downTwips, down),
-                       across, down);
+    const QRect pixels(EdgePixels(LeftTwips(), acrossTwips, across),
+                       EdgePixels(TopTwips(), downTwips, down), across, down);
     SetWindowBand(*this, band, pixels);
 }
 

@@ -45,8 +45,8 @@ const QScreen *ScreenOf(const QWidget &widget)
 MouseArguments Arguments(short button, const QMouseEvent &event, const QWidget &receiver)
 {
     const QPointF at = event.position();
-    return {button, ShiftCodes(event.modifiers()),
-            float(at.x() * TwipsPerPixelX(receiver)), float(at.y() * TwipsPerPixelY(receiver))};
+    return {button, ShiftCodes(event.modifiers()), float(at.x() * TwipsPerPixelX(receiver)),
+            float(at.y() * TwipsPerPixelY(receiver))};
 }
 
 } // namespace

@@ -8,7 +8,8 @@ class QWidget;
 // What mouse handlers are handed: buttons as 1 left, 2 right, 4 middle
 // (added together for the buttons held during a move), the state of Shift 1,
 // Ctrl 2 and Alt 4, and the pointer's position in twips.
-struct MouseArguments {
+struct MouseArguments
+{
     short Button;
     short Shift;
     float X;

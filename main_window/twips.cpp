@@ -19,7 +19,8 @@ int PixelsFromTwips(double twips, float twipsPerPixel)
 
 int EdgePixels(double twips, float twipsPerPixel, int extent)
 {
-    return std::min(PixelsFromTwips(twips, twipsPerPixel), std::numeric_limits<int>::max() - extent);
+    return std::min(PixelsFromTwips(twips, twipsPerPixel),
+                    std::numeric_limits<int>::max() - extent);
 }
 
 float EdgeTwips(double twips, float twipsPerPixel)

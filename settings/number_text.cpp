@@ -31,10 +31,11 @@ QString NumberText(float value)
     // starts from the shortest digits that give the float back.
     int precision = std::trunc(magnitude) == magnitude ? 0 : -1;
     for (;;) {
-        const auto [end, error] = precision < 0
-            ? std::to_chars(std::begin(digits), std::end(digits), magnitude, std::chars_format::fixed)
-            : std::to_chars(std::begin(digits), std::end(digits), magnitude, std::chars_format::fixed,
-                            precision);
+        const auto [end, error] =
+            precision < 0 ? std::to_chars(std::begin(digits), std::end(digits), magnitude,
+                                          std::chars_format::fixed)
+                          : std::to_chars(std::begin(digits), std::end(digits), magnitude,
+                                          std::chars_format::fixed, precision);
         Q_ASSERT(error == std::errc());
         const QString text = sign + QLatin1StringView(digits, end - digits);
         if (float(LeadingNumber(text)) == value)

@@ -211,9 +211,8 @@ QString IniWithValue(QStringView ini, QStringView section, QStringView key, QStr
 {
     const QList<Line> lines = SplitLines(ini);
     const Occurrences found = Find(lines, section, key);
-    const auto firstBreak = std::find_if(lines.begin(), lines.end(), [](const Line &line) {
-        return line.ending.endsWith(u'\n');
-    });
+    const auto firstBreak = std::find_if(
+        lines.begin(), lines.end(), [](const Line &line) { return line.ending.endsWith(u'\n'); });
     const QStringView newline = firstBreak == lines.end() ? QStringView(u"\n") : firstBreak->ending;
 
     QString entry = key.toString();
@@ -259,7 +258,8 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
 {
     const QString path = SettingsFilePath(application);
     const auto fail = [&path](const QString &reason) {
-        qWarning("Cannot save the settings to %s: %s", qUtf8Printable(path), qUtf8Printable(reason));
+        qWarning("Cannot save the settings to %s: %s", qUtf8Printable(path),
+                 qUtf8Printable(reason));
         return false;
     };
 

@@ -62,8 +62,8 @@ bool withinRange(QRgb colour, QRgb low, QRgb high)
 {
     const auto within = [](int value, int from, int to) { return value >= from && value <= to; };
     return within(qRed(colour), qRed(low), qRed(high))
-        && within(qGreen(colour), qGreen(low), qGreen(high))
-        && within(qBlue(colour), qBlue(low), qBlue(high));
+           && within(qGreen(colour), qGreen(low), qGreen(high))
+           && within(qBlue(colour), qBlue(low), qBlue(high));
 }
 
 std::optional<QPoint> findPixel(const QImage &image, const QRect &area,
@@ -141,10 +141,12 @@ private:
 
 void TestBackground::initTestCase()
 {
-    const std::array paths{QStringLiteral(":/background.ppm"), QStringLiteral(":/background@2x.ppm")};
+    const std::array paths{QStringLiteral(":/background.ppm"),
+                           QStringLiteral(":/background@2x.ppm")};
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const QImage loaded(paths[i]);
-        QVERIFY2(!loaded.isNull(), qPrintable(paths[i] + QStringLiteral(" is not in the resources")));
+        QVERIFY2(!loaded.isNull(),
+                 qPrintable(paths[i] + QStringLiteral(" is not in the resources")));
         m_pictures[i] = loaded.convertToFormat(QImage::Format_ARGB32);
     }
 }
@@ -253,9 +255,12 @@ void TestBackground::edgeCornerJoinsItsEdges_data()
     addRowsAtEachScale("top left, inner", QPoint(1, 0), QList<QRgb>{EdgeTop, EdgeLeftInner});
     addRowsAtEachScale("top right, inner", QPoint(364, 0), QList<QRgb>{EdgeTop, EdgeRightInner});
     addRowsAtEachScale("top right, outer", QPoint(365, 0), QList<QRgb>{EdgeTop, Black});
-    addRowsAtEachScale("bottom left, outer", QPoint(0, 201), bottomRow + QList<QRgb>{EdgeLeftOuter});
-    addRowsAtEachScale("bottom left, inner", QPoint(1, 201), bottomRow + QList<QRgb>{EdgeLeftInner});
-    addRowsAtEachScale("bottom right, inner", QPoint(364, 201), bottomRow + QList<QRgb>{EdgeRightInner});
+    addRowsAtEachScale("bottom left, outer", QPoint(0, 201),
+                       bottomRow + QList<QRgb>{EdgeLeftOuter});
+    addRowsAtEachScale("bottom left, inner", QPoint(1, 201),
+                       bottomRow + QList<QRgb>{EdgeLeftInner});
+    addRowsAtEachScale("bottom right, inner", QPoint(364, 201),
+                       bottomRow + QList<QRgb>{EdgeRightInner});
     addRowsAtEachScale("bottom right, outer", QPoint(365, 201), bottomRow);
 }
 
@@ -266,8 +271,9 @@ void TestBackground::edgeCornerJoinsItsEdges()
     QFETCH(QList<QRgb>, allowed);
     const QImage &image = picture(scale);
 
-    const auto stray = findPixel(image, scaled(QRect(corner, QSize(1, 1)), scale),
-                                 [&allowed](QPoint, QRgb colour) { return !allowed.contains(colour); });
+    const auto stray =
+        findPixel(image, scaled(QRect(corner, QSize(1, 1)), scale),
+                  [&allowed](QPoint, QRgb colour) { return !allowed.contains(colour); });
     QVERIFY2(!stray, describe(image, stray).constData());
 }
 
@@ -287,9 +293,8 @@ void TestBackground::titleRuleIsDotted()
     const QImage &image = picture(scale);
     const QRect pixels = scaled(area, scale);
 
-    const auto stray = findPixel(image, pixels, [](QPoint, QRgb colour) {
-        return colour != Dots && colour != Panel;
-    });
+    const auto stray = findPixel(
+        image, pixels, [](QPoint, QRgb colour) { return colour != Dots && colour != Panel; });
     QVERIFY2(!stray, describe(image, stray).constData());
 
     const int dots = countPixels(image, pixels, Dots);
@@ -319,8 +324,9 @@ void TestBackground::areaContainsColour()
     QFETCH(QRect, area);
     QFETCH(QRgb, colour);
 
-    const bool found = findPixel(picture(scale), scaled(area, scale),
-                                 [colour](QPoint, QRgb pixel) { return pixel == colour; }).has_value();
+    const bool found = findPixel(picture(scale), scaled(area, scale), [colour](QPoint, QRgb pixel) {
+                           return pixel == colour;
+                       }).has_value();
     QVERIFY2(found, qPrintable(QStringLiteral("no pixel is ") + hexColour(colour)));
 }
 
@@ -354,9 +360,10 @@ void TestBackground::drawingStaysInItsBox()
 
     QVERIFY2(findPixel(image, inside, [](QPoint, QRgb colour) { return colour != Panel; }),
              "nothing is drawn in the box");
-    const auto spill = findPixel(image, scaled(surroundings, scale), [&inside](QPoint point, QRgb colour) {
-        return colour != Panel && !inside.contains(point);
-    });
+    const auto spill =
+        findPixel(image, scaled(surroundings, scale), [&inside](QPoint point, QRgb colour) {
+            return colour != Panel && !inside.contains(point);
+        });
     QVERIFY2(!spill, describe(image, spill, " outside the box").constData());
 }
 
@@ -370,7 +377,8 @@ void TestBackground::textIsNeutralGrey_data()
     addRowsAtEachScale("title", span(17, 3, 134, 10), 0xF0, 0xFF);
     addRowsAtEachScale("letter L of the coil", span(247, 68, 251, 75), 0xF0, 0xFF);
     addRowsAtEachScale("letter C of the capacitor", span(327, 68, 334, 75), 0x80, 0xE0);
-    addRowsAtEachScale("formula", span(234, 133, 342, 167), qRed(FormulaDarkest), qRed(FormulaBrightest));
+    addRowsAtEachScale("formula", span(234, 133, 342, 167), qRed(FormulaDarkest),
+                       qRed(FormulaBrightest));
     addRowsAtEachScale("credit line", span(6, 179, 148, 198), 0x60, 0xE0);
     addRowsAtEachScale("contact lines", span(238, 179, 356, 198), 0x60, 0xE0);
 }

@@ -121,15 +121,24 @@ private slots:
         QTest::addColumn<QString>("inductance");
         QTest::addColumn<QString>("capacitance");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("both positive") << "100 uH" << "10 nF" << true;
-        QTest::newRow("both negative") << "-100 uH" << "-10 nF" << true;
-        QTest::newRow("opposite signs") << "-100 uH" << "10 nF" << false;
-        QTest::newRow("empty field") << "" << "10 nF" << false;
-        QTest::newRow("both empty") << "" << "" << false;
-        QTest::newRow("zero") << "0 uH" << "10 nF" << false;
-        QTest::newRow("no number") << "abc" << "10 nF" << false;
-        QTest::newRow("digits without unit") << "5" << "10 nF" << true;
-        QTest::newRow("product too large") << "1e300" << "1e300" << true;
+        QTest::newRow("both positive") << "100 uH"
+                                       << "10 nF" << true;
+        QTest::newRow("both negative") << "-100 uH"
+                                       << "-10 nF" << true;
+        QTest::newRow("opposite signs") << "-100 uH"
+                                        << "10 nF" << false;
+        QTest::newRow("empty field") << ""
+                                     << "10 nF" << false;
+        QTest::newRow("both empty") << ""
+                                    << "" << false;
+        QTest::newRow("zero") << "0 uH"
+                              << "10 nF" << false;
+        QTest::newRow("no number") << "abc"
+                                   << "10 nF" << false;
+        QTest::newRow("digits without unit") << "5"
+                                             << "10 nF" << true;
+        QTest::newRow("product too large") << "1e300"
+                                           << "1e300" << true;
     }
 
     void the_guard_reads_the_texts()

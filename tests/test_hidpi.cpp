@@ -18,10 +18,7 @@ private:
     std::unique_ptr<Mirvane> window;
     QImage shot;
 
-    QRgb at(int x, int y) const
-    {
-        return shot.pixel(2 * x, 2 * y) & 0xFFFFFF;
-    }
+    QRgb at(int x, int y) const { return shot.pixel(2 * x, 2 * y) & 0xFFFFFF; }
 
 private slots:
     void initTestCase()
@@ -83,7 +80,8 @@ private slots:
         for (int y = 82; y < 118; y += 2)
             for (int x = 52; x < 110; x += 2) {
                 const QRgb p = shot.pixel(x, y);
-                edges += p != shot.pixel(x + 1, y) || p != shot.pixel(x, y + 1) || p != shot.pixel(x + 1, y + 1);
+                edges += p != shot.pixel(x + 1, y) || p != shot.pixel(x, y + 1)
+                         || p != shot.pixel(x + 1, y + 1);
             }
         QVERIFY2(edges > 20, qPrintable(QString::number(edges)));
     }

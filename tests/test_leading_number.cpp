@@ -58,7 +58,8 @@ private slots:
         QTest::newRow("leading zeros of the fraction") << "0.000000000000000000000012" << 1.2e-23;
         QTest::newRow("zeros around the digits") << "000120.0500" << 120.05;
         QTest::newRow("three exponent digits") << "5e099" << 5e99;
-        QTest::newRow("many digits") << "3.14159265358979323846264338327950288" << 3.141592653589793;
+        QTest::newRow("many digits")
+            << "3.14159265358979323846264338327950288" << 3.141592653589793;
         QTest::newRow("too large") << "1e400" << largest;
         QTest::newRow("too large negative") << "-1e400" << -largest;
         QTest::newRow("too large by digits") << QString(400, u'9') << largest;
@@ -66,8 +67,10 @@ private slots:
         QTest::newRow("too small") << "1e-400" << 0.0;
         QTest::newRow("too small by zeros") << "0." + QString(400, u'0') + "1" << 0.0;
         QTest::newRow("huge negative exponent") << "7e-99999999999999999999999" << 0.0;
-        QTest::newRow("many digits, small exponent") << QString(400, u'1') + "e-500" << 1.1111111111111111e-101;
-        QTest::newRow("subnormal") << "4.9406564584124654e-324" << std::numeric_limits<double>::denorm_min();
+        QTest::newRow("many digits, small exponent")
+            << QString(400, u'1') + "e-500" << 1.1111111111111111e-101;
+        QTest::newRow("subnormal")
+            << "4.9406564584124654e-324" << std::numeric_limits<double>::denorm_min();
         QTest::newRow("largest finite") << "1.7976931348623157e308" << largest;
     }
 

@@ -23,9 +23,10 @@ namespace {
 QString FaultOf(float value)
 {
     const QString text = NumberText(value);
-    const auto where = u"0x%1 (%2): \"%3\" "_s.arg(std::bit_cast<quint32>(value), 8, 16, QChar(u'0'))
-                           .arg(double(value), 0, 'g', 9)
-                           .arg(text);
+    const auto where =
+        u"0x%1 (%2): \"%3\" "_s.arg(std::bit_cast<quint32>(value), 8, 16, QChar(u'0'))
+            .arg(double(value), 0, 'g', 9)
+            .arg(text);
     // A sign position, then digits without leading zeros or an exponent, and
     // a fraction only where one is left after dropping its trailing zeros.
     static const QRegularExpression form(u"^[ -](0|[1-9][0-9]*)(\\.[0-9]*[1-9])?$"_s);
@@ -48,7 +49,8 @@ QString FaultOf(float value)
     const int decimals = int(text.size() - point - 1);
     char shorter[160];
     const auto end = std::to_chars(std::begin(shorter), std::end(shorter), std::fabs(value),
-                                   std::chars_format::fixed, decimals - 1).ptr;
+                                   std::chars_format::fixed, decimals - 1)
+                         .ptr;
     float direct = 0.0f;
     std::from_chars(shorter, end, direct);
     const QString shorterText = text.first(1) + QLatin1StringView(shorter, end - shorter);
@@ -114,8 +116,8 @@ void TestNumberText::writesText_data()
     // gives that next float.
     QTest::newRow("shortest digits misread through a double")
         << FromBits(0x15ae43fd) << u" 0.000000000000000000000000070385307"_s;
-    QTest::newRow("infinity")
-        << std::numeric_limits<float>::infinity() << u" 340282366920938463463374607431768211456"_s;
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity()
+                              << u" 340282366920938463463374607431768211456"_s;
     QTest::newRow("negative infinity")
         << -std::numeric_limits<float>::infinity() << u"-340282366920938463463374607431768211456"_s;
     QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << u" 0"_s;
@@ -158,8 +160,8 @@ void TestNumberText::readsBackEveryFloatInRange_data()
     QTest::newRow("last fractions before 2^23") << Bits(8388608.0f) - count << count;
     QTest::newRow("large edges, whole") << Bits(3.0e10f) << count;
     QTest::newRow("subnormals") << 1u << count;
-    QTest::newRow("below the largest float") << Bits(std::numeric_limits<float>::max()) - count + 1
-                                             << count;
+    QTest::newRow("below the largest float")
+        << Bits(std::numeric_limits<float>::max()) - count + 1 << count;
     QTest::newRow("around 7.038531e-26") << 0x15ae43fdu - count / 2 << count;
 }
 

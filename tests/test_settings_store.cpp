@@ -173,10 +173,10 @@ void TestSettingsStore::pathFollowsXdgConfigHome_data()
 
     QTest::newRow("set") << std::optional<QByteArray>("/srv/conf") << App
                          << u"/srv/conf/Mirvane/Mirvane.conf"_s;
-    QTest::newRow("set, with a final slash") << std::optional<QByteArray>("/srv/conf/") << App
-                                             << u"/srv/conf/Mirvane/Mirvane.conf"_s;
-    QTest::newRow("set, another application") << std::optional<QByteArray>("/srv/conf")
-                                              << u"Other"_s << u"/srv/conf/Other/Other.conf"_s;
+    QTest::newRow("set, with a final slash")
+        << std::optional<QByteArray>("/srv/conf/") << App << u"/srv/conf/Mirvane/Mirvane.conf"_s;
+    QTest::newRow("set, another application")
+        << std::optional<QByteArray>("/srv/conf") << u"Other"_s << u"/srv/conf/Other/Other.conf"_s;
     QTest::newRow("unset") << std::optional<QByteArray>() << App
                            << u"/home/tester/.config/Mirvane/Mirvane.conf"_s;
     QTest::newRow("empty") << std::optional<QByteArray>("") << App
@@ -214,33 +214,32 @@ void TestSettingsStore::findsValue_data()
     QTest::newRow("exact key") << store << Section << u"Top"_s << found(u" 1230"_s);
     QTest::newRow("key in lower case") << store << Section << u"left"_s << found(u"-150"_s);
     QTest::newRow("key in upper case") << store << Section << u"LEFT"_s << found(u"-150"_s);
-    QTest::newRow("written in lower case") << u"[Setari]\nleft= 5\n"_s << Section << u"Left"_s
-                                           << found(u" 5"_s);
-    QTest::newRow("section in other case") << u"[SETARI]\nTop= 5\n"_s << Section << u"Top"_s
-                                           << found(u" 5"_s);
+    QTest::newRow("written in lower case")
+        << u"[Setari]\nleft= 5\n"_s << Section << u"Left"_s << found(u" 5"_s);
+    QTest::newRow("section in other case")
+        << u"[SETARI]\nTop= 5\n"_s << Section << u"Top"_s << found(u" 5"_s);
     QTest::newRow("blanks around header and name")
         << u"  [ setari ]  \nTop= 5\n"_s << Section << u"Top"_s << found(u" 5"_s);
     QTest::newRow("blanks around key; value verbatim")
         << u"[Setari]\n  Top \t=  5 \n"_s << Section << u"Top"_s << found(u"  5 "_s);
-    QTest::newRow("CRLF line ending dropped") << u"[Setari]\r\nTop= 5\r\n"_s << Section << u"Top"_s
-                                              << found(u" 5"_s);
-    QTest::newRow("no final newline") << u"[Setari]\nTop= 5"_s << Section << u"Top"_s
-                                      << found(u" 5"_s);
-    QTest::newRow("first match wins") << u"[Setari]\nTop=1\ntop=2\n"_s << Section << u"Top"_s
-                                      << found(u"1"_s);
+    QTest::newRow("CRLF line ending dropped")
+        << u"[Setari]\r\nTop= 5\r\n"_s << Section << u"Top"_s << found(u" 5"_s);
+    QTest::newRow("no final newline")
+        << u"[Setari]\nTop= 5"_s << Section << u"Top"_s << found(u" 5"_s);
+    QTest::newRow("first match wins")
+        << u"[Setari]\nTop=1\ntop=2\n"_s << Section << u"Top"_s << found(u"1"_s);
     QTest::newRow("repeated header of the section")
-        << u"[Setari]\n[Other]\nTop=1\n[setari]\nTop=2\n"_s << Section << u"Top"_s
-        << found(u"2"_s);
-    QTest::newRow("empty value is present") << u"[Setari]\nTop=\n"_s << Section << u"Top"_s
-                                            << found(QString());
-    QTest::newRow("value holding '='") << u"[Setari]\nTop=a=b\n"_s << Section << u"Top"_s
-                                       << found(u"a=b"_s);
-    QTest::newRow("only in another section") << u"[Other]\nTop=1\n[Setari]\n"_s << Section
-                                             << u"Top"_s << absent;
-    QTest::newRow("before the first header") << u"Top=1\n[Setari]\n"_s << Section << u"Top"_s
-                                             << absent;
-    QTest::newRow("commented out") << u"[Setari]\n;Top=1\n  # Top=2\n"_s << Section << u"Top"_s
-                                   << absent;
+        << u"[Setari]\n[Other]\nTop=1\n[setari]\nTop=2\n"_s << Section << u"Top"_s << found(u"2"_s);
+    QTest::newRow("empty value is present")
+        << u"[Setari]\nTop=\n"_s << Section << u"Top"_s << found(QString());
+    QTest::newRow("value holding '='")
+        << u"[Setari]\nTop=a=b\n"_s << Section << u"Top"_s << found(u"a=b"_s);
+    QTest::newRow("only in another section")
+        << u"[Other]\nTop=1\n[Setari]\n"_s << Section << u"Top"_s << absent;
+    QTest::newRow("before the first header")
+        << u"Top=1\n[Setari]\n"_s << Section << u"Top"_s << absent;
+    QTest::newRow("commented out")
+        << u"[Setari]\n;Top=1\n  # Top=2\n"_s << Section << u"Top"_s << absent;
     QTest::newRow("line without '='") << u"[Setari]\nTop\n"_s << Section << u"Top"_s << absent;
     QTest::newRow("longer key") << u"[Setari]\nTopmost=1\n"_s << Section << u"Top"_s << absent;
     QTest::newRow("section absent") << u"[Other]\nTop=1\n"_s << Section << u"Top"_s << absent;
@@ -295,16 +294,16 @@ void TestSettingsStore::setsValue_data()
     QTest::newRow("duplicates under a repeated header dropped")
         << u"[Setari]\nleft=1\n[Other]\nleft=2\n[setari]\nLeft=3\n"_s << Section << u"Left"_s
         << u"[Setari]\nLeft= 2\n[Other]\nleft=2\n[setari]\n"_s;
-    QTest::newRow("blanks around the old key") << u"[Setari]\n  top  = 1\n"_s << Section
-                                               << u"Top"_s << u"[Setari]\nTop= 2\n"_s;
+    QTest::newRow("blanks around the old key")
+        << u"[Setari]\n  top  = 1\n"_s << Section << u"Top"_s << u"[Setari]\nTop= 2\n"_s;
     QTest::newRow("added after the last entry of the section")
         << u"[Setari]\nTop= 1\n\n[Other]\nx=1\n"_s << Section << u"Left"_s
         << u"[Setari]\nTop= 1\nLeft= 2\n\n[Other]\nx=1\n"_s;
     QTest::newRow("added under the header of an empty section")
         << u"[Setari]\n\n[Other]\nx=1\n"_s << Section << u"Left"_s
         << u"[Setari]\nLeft= 2\n\n[Other]\nx=1\n"_s;
-    QTest::newRow("header kept as it is") << u"  [ setari ]  \ntop=1\n"_s << Section << u"Top"_s
-                                          << u"  [ setari ]  \nTop= 2\n"_s;
+    QTest::newRow("header kept as it is")
+        << u"  [ setari ]  \ntop=1\n"_s << Section << u"Top"_s << u"  [ setari ]  \nTop= 2\n"_s;
     QTest::newRow("section added after a blank line")
         << u"[Other]\nTop=1\n"_s << Section << u"Top"_s
         << u"[Other]\nTop=1\n\n[Setari]\nTop= 2\n"_s;
@@ -468,8 +467,9 @@ void TestSettingsStore::failedSaveLeavesFileAsItWas()
     const QByteArray witnessBytes = FileBytes(witness);
     const QFileInfo before(path);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
-        u"^Cannot save the settings to %1: .+$"_s.arg(QRegularExpression::escape(storePath()))));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(u"^Cannot save the settings to %1: .+$"_s.arg(
+                             QRegularExpression::escape(storePath()))));
     QVERIFY(!WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
 
     const QFileInfo after(path);
@@ -492,8 +492,8 @@ void TestSettingsStore::concurrentSavesLoseNoEntry()
         threads.emplace_back([i, &start, &saved] {
             const QString value = u" %1"_s.arg(i);
             start.arrive_and_wait();
-            saved[i] = WriteSettings(App, Section,
-                                     {{u"Top"_s, value}, {u"Writer%1"_s.arg(i), value}});
+            saved[i] =
+                WriteSettings(App, Section, {{u"Top"_s, value}, {u"Writer%1"_s.arg(i), value}});
         });
     }
     for (std::thread &thread : threads)

@@ -31,10 +31,7 @@ private:
 
     // Pointer events go to the native window, which hands them to whatever
     // lies under the pointer, as the platform's own events do.
-    QWindow *screen() const
-    {
-        return window->windowHandle();
-    }
+    QWindow *screen() const { return window->windowHandle(); }
 
     QPoint centreOf(const char *control) const
     {
@@ -121,13 +118,27 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("second unit letter") << "CT" << "10pm" << "10 pF mF";
-        QTest::newRow("upper case milli") << "LT" << "5M" << "5 mH";
-        QTest::newRow("nano is no inductance unit") << "LT" << "10n" << "10n";
-        QTest::newRow("no unit letter") << "CT" << "10x" << "10x";
-        QTest::newRow("letter alone") << "CT" << "p" << " pF";
-        QTest::newRow("negative") << "LT" << "-5u" << "-5 uH";
-        QTest::newRow("decimal comma") << "CT" << "1,5n" << "1,5 nF";
+        QTest::newRow("second unit letter") << "CT"
+                                            << "10pm"
+                                            << "10 pF mF";
+        QTest::newRow("upper case milli") << "LT"
+                                          << "5M"
+                                          << "5 mH";
+        QTest::newRow("nano is no inductance unit") << "LT"
+                                                    << "10n"
+                                                    << "10n";
+        QTest::newRow("no unit letter") << "CT"
+                                        << "10x"
+                                        << "10x";
+        QTest::newRow("letter alone") << "CT"
+                                      << "p"
+                                      << " pF";
+        QTest::newRow("negative") << "LT"
+                                  << "-5u"
+                                  << "-5 uH";
+        QTest::newRow("decimal comma") << "CT"
+                                       << "1,5n"
+                                       << "1,5 nF";
     }
 
     void field_editing()
@@ -278,7 +289,8 @@ private slots:
         QTest::mousePress(screen(), Qt::RightButton, {}, at);
         QTest::mouseRelease(screen(), Qt::RightButton, {}, at);
         QCOMPARE(OT->text(), caption);
-        QCOMPARE(bool(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint), caption == "Top");
+        QCOMPARE(bool(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint),
+                 caption == "Top");
     }
 
     void two_right_presses_restore_the_state_and_others_do_nothing()
@@ -308,7 +320,8 @@ private slots:
         pointerTo(pressed + QPoint(1, 1));
         pointerTo(pressed + QPoint(31, 21));
         QCOMPARE(window->pos(), QPoint(130, 120));
-        QTest::mouseRelease(screen(), Qt::LeftButton, {}, window->mapFromGlobal(pressed + QPoint(31, 21)));
+        QTest::mouseRelease(screen(), Qt::LeftButton, {},
+                            window->mapFromGlobal(pressed + QPoint(31, 21)));
         pointerTo(pressed + QPoint(80, 40));
         QCOMPARE(window->pos(), QPoint(130, 120));
     }
@@ -366,10 +379,14 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("LT") << "LT" << "Inductance";
-        QTest::newRow("CT") << "CT" << "Capacitance";
-        QTest::newRow("FL") << "FL" << "Resonant frequency";
-        QTest::newRow("OT") << "OT" << "Always on top";
+        QTest::newRow("LT") << "LT"
+                            << "Inductance";
+        QTest::newRow("CT") << "CT"
+                            << "Capacitance";
+        QTest::newRow("FL") << "FL"
+                            << "Resonant frequency";
+        QTest::newRow("OT") << "OT"
+                            << "Always on top";
     }
 
     void controls_carry_accessible_names()
@@ -409,11 +426,16 @@ private slots:
         constexpr int lowest = std::numeric_limits<int>::min();
         constexpr int bottom = std::numeric_limits<int>::max() - 202;
         constexpr int right = std::numeric_limits<int>::max() - 366;
-        QTest::newRow("beyond a double") << "1e400" << "-1e400" << QPoint(lowest, bottom) << 256;
-        QTest::newRow("beyond a float") << "3.5e38" << "-3.5e38" << QPoint(lowest, bottom) << 256;
-        QTest::newRow("beyond the pixels") << "1e20" << "-1e20" << QPoint(lowest, bottom) << 256;
-        QTest::newRow("beyond, across") << "-1e20" << "1e20" << QPoint(right, lowest) << 256;
-        QTest::newRow("fraction") << " 97.5" << " 52.5" << QPoint(4, 6) << 0;
+        QTest::newRow("beyond a double") << "1e400"
+                                         << "-1e400" << QPoint(lowest, bottom) << 256;
+        QTest::newRow("beyond a float") << "3.5e38"
+                                        << "-3.5e38" << QPoint(lowest, bottom) << 256;
+        QTest::newRow("beyond the pixels") << "1e20"
+                                           << "-1e20" << QPoint(lowest, bottom) << 256;
+        QTest::newRow("beyond, across") << "-1e20"
+                                        << "1e20" << QPoint(right, lowest) << 256;
+        QTest::newRow("fraction") << " 97.5"
+                                  << " 52.5" << QPoint(4, 6) << 0;
     }
 
     void stored_edges_beyond_a_window_position_start_clamped()
@@ -423,11 +445,13 @@ private slots:
         QFETCH(QPoint, position);
         QFETCH(int, slack);
         window.reset();
-        QVERIFY(WriteSettings(u"Mirvane", u"Setari", {{"Top", top}, {"Left", left}, {"OnTop", " 0"}}));
+        QVERIFY(
+            WriteSettings(u"Mirvane", u"Setari", {{"Top", top}, {"Left", left}, {"OnTop", " 0"}}));
         window = std::make_unique<Mirvane>();
         window->Load();
         const QPoint at = window->pos();
-        QVERIFY2(std::abs(qint64(at.x()) - position.x()) <= slack && std::abs(qint64(at.y()) - position.y()) <= slack,
+        QVERIFY2(std::abs(qint64(at.x()) - position.x()) <= slack
+                     && std::abs(qint64(at.y()) - position.y()) <= slack,
                  qPrintable(QStringLiteral("at %1, %2").arg(at.x()).arg(at.y())));
         QVERIFY(qint64(at.x()) + 366 <= std::numeric_limits<int>::max());
         QVERIFY(qint64(at.y()) + 202 <= std::numeric_limits<int>::max());
