@@ -198,12 +198,8 @@ void Mirvane::Form_Unload(short &)
 
 void Mirvane::Form_MouseDown(short Button, short, float, float)
 {
-    if (Button != 2)
-        return;
-    if (OnTopFlag)
-        NoTopMost();
-    else
-        TopMost();
+    if (Button == 2)
+        ToggleOnTop();
 }
 
 void Mirvane::Form_MouseMove(short Button, short, float, float)
@@ -248,6 +244,14 @@ void Mirvane::Compute_MouseMove(short, short, float, float)
 void Mirvane::CLose_Click()
 {
     close();
+}
+
+void Mirvane::ToggleOnTop()
+{
+    if (OnTopFlag)
+        NoTopMost();
+    else
+        TopMost();
 }
 
 void Mirvane::TopMost()

@@ -46,6 +46,9 @@ private:
     void Compute_MouseMove(short Button, short Shift, float X, float Y);
     void CLose_Click();
 
+    // Every way of switching the band takes this road: a right press on the
+    // background and the requests that stand for it.
+    void ToggleOnTop();
     void TopMost();
     void NoTopMost();
     void Incarca();
