@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 namespace {
 
@@ -135,6 +136,10 @@ Mirvane::Mirvane(QWidget *parent)
     connect(Compute, &Label::clicked, this, &Mirvane::Compute_Click);
     connect(Compute, &Label::mouseMoved, this, &Mirvane::Compute_MouseMove);
     connect(Close, &Label::clicked, this, &Mirvane::CLose_Click);
+    // The lamp and the on-top switch from the keyboard, by the same roads as
+    // the pointer's.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &Mirvane::CLose_Click);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this, this, &Mirvane::ToggleOnTop);
 }
 
 void Mirvane::Load()

@@ -336,11 +336,22 @@ private slots:
         QCOMPARE(window->pos(), QPoint(100, 100));
     }
 
-    void the_lamp_saves_and_ends_once()
+    void closing_saves_and_ends_once_data()
     {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("lamp") << false;
+        QTest::newRow("Ctrl+Q") << true;
+    }
+
+    void closing_saves_and_ends_once()
+    {
+        QFETCH(bool, byKeyboard);
         window->move(40, 30);
         QTest::mouseClick(screen(), Qt::RightButton, {}, QPoint(120, 180));
-        QTest::mouseClick(screen(), Qt::LeftButton, {}, centreOf("Close"));
+        if (byKeyboard)
+            QTest::keyClick(screen(), Qt::Key_Q, Qt::ControlModifier);
+        else
+            QTest::mouseClick(screen(), Qt::LeftButton, {}, centreOf("Close"));
         QVERIFY(!window->isVisible());
         const QString saved = storeText();
         QCOMPARE(ReadSetting(saved, u"Setari", u"Top", {}), QStringLiteral(" 450"));
@@ -350,8 +361,24 @@ private slots:
         QFile::remove(SettingsFilePath(u"Mirvane"));
         window->close();
         QTest::mouseClick(screen(), Qt::RightButton, {}, QPoint(120, 180));
+        QTest::keyClick(screen(), Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(storeText(), QString());
         QCOMPARE(OT->text(), QString());
+    }
+
+    void ctrl_t_toggles_on_top_from_either_field()
+    {
+        typeInto(CT, "10n");
+        QTest::keyClick(screen(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(OT->text(), QString());
+        QVERIFY(!(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+        QTest::keyClick(screen(), Qt::Key_Tab);
+        QTest::keyClick(screen(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(OT->text(), QStringLiteral("Top"));
+        QVERIFY(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(CT->text(), QStringLiteral("10 nF"));
+        QCOMPARE(LT->text(), QString());
+        QVERIFY(window->isVisible());
     }
 
     void a_saved_state_is_restored()
