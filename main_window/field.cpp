@@ -1,6 +1,7 @@
 #include "main_window/field.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 #include <limits>
 
@@ -18,4 +19,14 @@ void Field::focusInEvent(QFocusEvent *event)
     // returns the focus the field already had: that is no new entry.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         emit gotFocus();
+}
+
+void Field::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy) && !hasSelectedText()) {
+        event->accept();
+        emit copyWithoutSelection();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

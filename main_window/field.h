@@ -3,9 +3,11 @@
 #include <QLineEdit>
 
 class QFocusEvent;
+class QKeyEvent;
 
 // A single-line entry field that reports when the user or the program moves
-// the keyboard focus into it.
+// the keyboard focus into it, and when the user asks to copy with nothing
+// selected.
 class Field : public QLineEdit
 {
     Q_OBJECT
@@ -15,7 +17,9 @@ public:
 
 signals:
     void gotFocus();
+    void copyWithoutSelection();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -14,9 +14,12 @@
 #include "window_behaviour/stacking.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -140,6 +143,12 @@ Mirvane::Mirvane(QWidget *parent)
     // the pointer's.
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &Mirvane::CLose_Click);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this, this, &Mirvane::ToggleOnTop);
+    // As in other calculators, Ctrl+C without a selection and the result
+    // line's menu copy the result.
+    connect(LT, &Field::copyWithoutSelection, this, &Mirvane::CopyResult);
+    connect(CT, &Field::copyWithoutSelection, this, &Mirvane::CopyResult);
+    FL->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FL, &QWidget::customContextMenuRequested, this, &Mirvane::FL_ContextMenu);
 }
 
 void Mirvane::Load()
@@ -251,6 +260,18 @@ void Mirvane::CLose_Click()
     close();
 }
 
+// Built when asked for, so that start-up does not pay for a menu that most
+// runs never open.
+void Mirvane::FL_ContextMenu(const QPoint &at)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *copy = menu->addAction(QStringLiteral("Copy"), this, &Mirvane::CopyResult);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(!FL->text().isEmpty());
+    menu->popup(FL->mapToGlobal(at));
+}
+
 void Mirvane::ToggleOnTop()
 {
     if (OnTopFlag)
@@ -319,6 +340,12 @@ void Mirvane::Calculeaza()
     FL->setAccessibleDescription(shown);
     QAccessibleEvent announcement(FL, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&announcement);
+}
+
+void Mirvane::CopyResult()
+{
+    if (!FL->text().isEmpty())
+        QGuiApplication::clipboard()->setText(FL->text());
 }
 
 void Mirvane::PlaceInBand(Band band)

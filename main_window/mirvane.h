@@ -12,6 +12,7 @@ class Field;
 class Label;
 class QCloseEvent;
 class QMouseEvent;
+class QPoint;
 class QPaintEvent;
 
 // The calculator's one window: two entry fields for L and C, the result
@@ -45,6 +46,7 @@ private:
     void Compute_Click();
     void Compute_MouseMove(short Button, short Shift, float X, float Y);
     void CLose_Click();
+    void FL_ContextMenu(const QPoint &at);
 
     // Every way of switching the band takes this road: a right press on the
     // background and the requests that stand for it.
@@ -55,6 +57,7 @@ private:
     void Salveaza();
     void Calculeaza();
 
+    void CopyResult();
     void PlaceInBand(Band band);
     void EndProgram();
     float LeftTwips() const;

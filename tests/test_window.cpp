@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -400,6 +401,63 @@ private slots:
         QTest::keyClick(CT, Qt::Key_Enter);
         QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
         QCOMPARE(CT->text(), QStringLiteral("10 nF"));
+    }
+
+    void ctrl_c_copies_the_result_unless_text_is_selected()
+    {
+        QClipboard *clipboard = QApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+        typeInto(LT, "100u");
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+        typeInto(CT, "10n");
+        QTest::keyClick(screen(), Qt::Key_Return);
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("159.15 KHz"));
+        QCOMPARE(CT->text(), QStringLiteral("10 nF"));
+
+        QTest::keyClick(screen(), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(screen(), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("nF"));
+    }
+
+    // Opens the result line's menu as a right press does, and gives its entry.
+    QAction *resultMenuEntry()
+    {
+        QTest::mousePress(screen(), Qt::RightButton, {}, centreOf("FL"));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || menu->actions().size() != 1)
+            return nullptr;
+        QTest::mouseRelease(screen(), Qt::RightButton, {}, centreOf("FL"));
+        return QApplication::activePopupWidget() == menu ? menu->actions().front() : nullptr;
+    }
+
+    void the_result_lines_menu_copies_and_never_toggles()
+    {
+        QClipboard *clipboard = QApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+        QAction *entry = resultMenuEntry();
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QStringLiteral("Copy"));
+        QVERIFY(!entry->isEnabled());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        hoverCompute();
+        entry = resultMenuEntry();
+        QVERIFY(entry);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                          menu->actionGeometry(entry).center());
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(clipboard->text(), QStringLiteral("159.15 KHz"));
+        QCOMPARE(OT->text(), QStringLiteral("Top"));
+        QVERIFY(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     }
 
     void controls_carry_accessible_names_data()
