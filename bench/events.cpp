@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -56,8 +57,9 @@ struct Path
 
 double Median(std::vector<double> values)
 {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 } // namespace
@@ -117,8 +119,8 @@ int main(int argc, char *argv[])
     // during the run falls on both alike.
     constexpr int Block = 1000;
     std::vector<double> computeNs, backgroundNs;
-    computeNs.reserve(moves);
-    backgroundNs.reserve(moves);
+    computeNs.reserve(std::size_t(moves));
+    backgroundNs.reserve(std::size_t(moves));
     using Clock = std::chrono::steady_clock;
     for (int done = 0; done < moves; done += Block) {
         for (const auto &[path, times] :

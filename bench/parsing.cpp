@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -50,7 +51,7 @@ void BM_LeadingNumber(benchmark::State &state)
         for (const QString &text : texts)
             benchmark::DoNotOptimize(LeadingNumber(text));
     }
-    state.SetItemsProcessed(state.iterations() * texts.size());
+    state.SetItemsProcessed(state.iterations() * std::ssize(texts));
 }
 BENCHMARK(BM_LeadingNumber);
 
@@ -74,7 +75,7 @@ void BM_FromChars(benchmark::State &state)
         for (const std::string &text : texts)
             benchmark::DoNotOptimize(FromChars(text));
     }
-    state.SetItemsProcessed(state.iterations() * texts.size());
+    state.SetItemsProcessed(state.iterations() * std::ssize(texts));
 }
 BENCHMARK(BM_FromChars);
 
@@ -84,7 +85,7 @@ void BM_FrequencyText(benchmark::State &state)
         for (double frequency : Frequencies)
             benchmark::DoNotOptimize(FrequencyText(frequency, u"."));
     }
-    state.SetItemsProcessed(state.iterations() * std::size(Frequencies));
+    state.SetItemsProcessed(state.iterations() * std::ssize(Frequencies));
 }
 BENCHMARK(BM_FrequencyText);
 

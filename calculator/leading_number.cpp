@@ -146,10 +146,10 @@ double LeadingNumber(QStringView text)
 
     // The matched characters are all ASCII, so narrowing them is exact; the
     // usual short number needs no allocation.
-    const std::size_t length = numberEnd - start;
+    const auto length = std::size_t(numberEnd - start);
     const auto read = [&](char *narrow) {
         std::transform(start, numberEnd, narrow, [](char16_t c) { return char(c); });
-        return Magnitude(std::string_view(narrow, length), mantissaEnd - start,
+        return Magnitude(std::string_view(narrow, length), std::size_t(mantissaEnd - start),
                          numberEnd != mantissaEnd);
     };
     double magnitude = 0.0;

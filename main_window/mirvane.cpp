@@ -96,7 +96,7 @@ void HandleChange(Field &field, Quantity quantity, std::optional<double> &value,
         return;
     value = entry->value;
     field.setText(entry->text);
-    field.setCursorPosition(field.text().size());
+    field.end(false);
 }
 
 } // namespace
@@ -352,8 +352,8 @@ void Mirvane::PlaceInBand(Band band)
 {
     const float acrossTwips = TwipsPerPixelX(*this);
     const float downTwips = TwipsPerPixelY(*this);
-    const int across = PixelsFromTwips(float(width() * acrossTwips), acrossTwips);
-    const int down = PixelsFromTwips(float(height() * downTwips), downTwips);
+    const int across = PixelsFromTwips(float(width()) * acrossTwips, acrossTwips);
+    const int down = PixelsFromTwips(float(height()) * downTwips, downTwips);
     const QRect pixels(EdgePixels(LeftTwips(), acrossTwips, across),
                        EdgePixels(TopTwips(), downTwips, down), across, down);
     SetWindowBand(*this, band, pixels);
@@ -372,10 +372,10 @@ void Mirvane::EndProgram()
 
 float Mirvane::LeftTwips() const
 {
-    return float(x() * TwipsPerPixelX(*this));
+    return float(x()) * TwipsPerPixelX(*this);
 }
 
 float Mirvane::TopTwips() const
 {
-    return float(y() * TwipsPerPixelY(*this));
+    return float(y()) * TwipsPerPixelY(*this);
 }

@@ -134,7 +134,7 @@ private slots:
     void textIsNeutralGrey();
 
 private:
-    const QImage &picture(int scale) const { return m_pictures.at(scale - 1); }
+    const QImage &picture(int scale) const { return m_pictures.at(std::size_t(scale - 1)); }
 
     std::array<QImage, Scales.size()> m_pictures;
 };

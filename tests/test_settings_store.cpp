@@ -484,11 +484,11 @@ void TestSettingsStore::concurrentSavesLoseNoEntry()
 {
     // As when several instances close at once: each writes the shared
     // entry and one of its own, and none may undo another's.
-    constexpr int writers = 8;
+    constexpr std::size_t writers = 8;
     std::latch start(writers);
     std::vector<char> saved(writers, false);
     std::vector<std::thread> threads;
-    for (int i = 0; i < writers; ++i) {
+    for (std::size_t i = 0; i < writers; ++i) {
         threads.emplace_back([i, &start, &saved] {
             const QString value = u" %1"_s.arg(i);
             start.arrive_and_wait();
@@ -501,7 +501,7 @@ void TestSettingsStore::concurrentSavesLoseNoEntry()
 
     const QString text = ReadSettingsText(App);
     QStringList tops;
-    for (int i = 0; i < writers; ++i) {
+    for (std::size_t i = 0; i < writers; ++i) {
         QVERIFY2(saved[i], qPrintable(u"writer %1"_s.arg(i)));
         QCOMPARE(IniValue(text, Section, u"Writer%1"_s.arg(i)), u" %1"_s.arg(i));
         tops.append(u"Top= %1\n"_s.arg(i));

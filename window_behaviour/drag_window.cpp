@@ -14,12 +14,12 @@ namespace {
 class PointerFollower : public QObject
 {
 public:
-    explicit PointerFollower(QWidget &window)
-        : QObject(&window)
-        , window(window)
-        , grip(QCursor::pos() - window.pos())
+    explicit PointerFollower(QWidget &dragged)
+        : QObject(&dragged)
+        , window(dragged)
+        , grip(QCursor::pos() - dragged.pos())
     {
-        window.installEventFilter(this);
+        dragged.installEventFilter(this);
     }
 
 protected:
