@@ -18,6 +18,8 @@ packages=(
     libbenchmark-dev pkgconf libxcb1-dev libxcb-damage0-dev
     # fuzzing and sanitizers: clang with libFuzzer and its sanitizer runtimes
     clang libclang-rt-14-dev
+    # the format check of the C++ files
+    clang-format
 )
 
 # The tests also run under a locale that writes a decimal comma.
