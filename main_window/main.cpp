@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
+
 namespace {
 
 // Placing the window and keeping it above the others need X11: on a Wayland
@@ -20,6 +22,9 @@ void PreferX11()
 
 int main(int argc, char *argv[])
 {
+    // A desktop launch may leave standard error a pipe that nobody reads: a
+    // warning then fails to be written instead of ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
     PreferX11();
     QApplication application(argc, argv);
     // A steady caret: a blinking one would wake the idle program twice a

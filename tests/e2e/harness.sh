@@ -67,6 +67,11 @@ window_ready() {
 start_mirvane() {
     "$MIRVANE" >"$WORK/mirvane.log" 2>&1 &
     MIRVANE_PID=$!
+    await_window
+}
+
+# Waits for the window of the program started as MIRVANE_PID.
+await_window() {
     WID=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$MIRVANE_PID" --name '^Mirvane$' |
         head -n 1) || fail "no visible window named Mirvane appeared"
     [ -n "$WID" ] || fail "no visible window named Mirvane appeared"
