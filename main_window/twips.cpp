@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 float TwipsPerPixel(double dotsPerInch)
 {
@@ -19,13 +18,12 @@ int PixelsFromTwips(double twips, float twipsPerPixel)
 
 int EdgePixels(double twips, float twipsPerPixel, int extent)
 {
-    return std::min(PixelsFromTwips(twips, twipsPerPixel),
-                    std::numeric_limits<int>::max() - extent);
+    return std::clamp(PixelsFromTwips(twips, twipsPerPixel), LowestEdge, HighestEdge - extent);
 }
 
 float EdgeTwips(double twips, float twipsPerPixel)
 {
-    const double lowest = std::numeric_limits<int>::min() * double(twipsPerPixel);
-    const double highest = std::numeric_limits<int>::max() * double(twipsPerPixel);
+    const double lowest = LowestEdge * double(twipsPerPixel);
+    const double highest = HighestEdge * double(twipsPerPixel);
     return float(std::clamp(twips, lowest, highest));
 }

@@ -41,25 +41,43 @@ private slots:
         QCOMPARE(PixelsFromTwips(twips, 15), pixels);
     }
 
-    void a_window_edge_leaves_room_for_the_window()
+    void a_window_edge_stays_where_the_display_can_place_it_data()
     {
-        constexpr int highest = std::numeric_limits<int>::max();
-        QCOMPARE(EdgePixels(1E300, 15, 202), highest - 202);
-        QCOMPARE(EdgePixels(-1E300, 15, 202), std::numeric_limits<int>::min());
-        QCOMPARE(EdgePixels(1230, 15, 202), 82);
+        QTest::addColumn<double>("twips");
+        QTest::addColumn<int>("extent");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("ordinary") << 1230.0 << 202 << 82;
+        QTest::newRow("negative") << -150.0 << 202 << -10;
+        QTest::newRow("far corner at the top") << 32565.0 * 15 << 202 << 32565;
+        QTest::newRow("far corner past the top") << 600000.0 << 366 << HighestEdge - 366;
+        QTest::newRow("lowest") << -32768.0 * 15 << 202 << LowestEdge;
+        QTest::newRow("below the lowest") << -32769.0 * 15 << 202 << LowestEdge;
+        QTest::newRow("beyond a float") << 1E300 << 202 << HighestEdge - 202;
+        QTest::newRow("below a float") << -1E300 << 202 << LowestEdge;
+    }
+
+    void a_window_edge_stays_where_the_display_can_place_it()
+    {
+        QFETCH(double, twips);
+        QFETCH(int, extent);
+        QFETCH(int, pixels);
+        QCOMPARE(EdgePixels(twips, 15, extent), pixels);
     }
 
     void outside_edges_are_brought_within_a_window_position_data()
     {
         QTest::addColumn<double>("twips");
         QTest::addColumn<float>("edge");
-        const float highest = float(std::numeric_limits<int>::max() * 15.0);
-        const float lowest = float(std::numeric_limits<int>::min() * 15.0);
+        const float highest = float(HighestEdge * 15.0);
+        const float lowest = float(LowestEdge * 15.0);
         QTest::newRow("ordinary") << 1230.0 << 1230.0f;
         QTest::newRow("fraction") << 97.5 << 97.5f;
+        QTest::newRow("highest") << double(highest) << highest;
         QTest::newRow("beyond a float") << 1E300 << highest;
         QTest::newRow("below a float") << -1E300 << lowest;
         QTest::newRow("beyond the pixels") << 1E20 << highest;
+        QTest::newRow("beyond 16 bits") << 600000.0 << highest;
+        QTest::newRow("below 16 bits") << -32212254720.0 << lowest;
     }
 
     void outside_edges_are_brought_within_a_window_position()

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -504,43 +505,44 @@ private slots:
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("left");
         QTest::addColumn<QPoint>("position");
-        QTest::addColumn<int>("slack");
-        // The bottom right corner must have 32-bit coordinates too. Far out,
-        // the edges in twips are floats some 2048 twips apart, so the window
-        // stands within 256 pixels of the extreme.
-        constexpr int lowest = std::numeric_limits<int>::min();
-        constexpr int bottom = std::numeric_limits<int>::max() - 202;
-        constexpr int right = std::numeric_limits<int>::max() - 366;
+        // X11 places a window only at 16-bit coordinates, and the bottom
+        // right corner must have them too.
+        constexpr int lowest = std::numeric_limits<std::int16_t>::min();
+        constexpr int bottom = std::numeric_limits<std::int16_t>::max() - 202;
+        constexpr int right = std::numeric_limits<std::int16_t>::max() - 366;
         QTest::newRow("beyond a double") << "1e400"
-                                         << "-1e400" << QPoint(lowest, bottom) << 256;
+                                         << "-1e400" << QPoint(lowest, bottom);
         QTest::newRow("beyond a float") << "3.5e38"
-                                        << "-3.5e38" << QPoint(lowest, bottom) << 256;
+                                        << "-3.5e38" << QPoint(lowest, bottom);
         QTest::newRow("beyond the pixels") << "1e20"
-                                           << "-1e20" << QPoint(lowest, bottom) << 256;
+                                           << "-1e20" << QPoint(lowest, bottom);
         QTest::newRow("beyond, across") << "-1e20"
-                                        << "1e20" << QPoint(right, lowest) << 256;
+                                        << "1e20" << QPoint(right, lowest);
+        QTest::newRow("beyond 16 bits") << " 0"
+                                        << " 600000" << QPoint(right, 0);
         QTest::newRow("fraction") << " 97.5"
-                                  << " 52.5" << QPoint(4, 6) << 0;
+                                  << " 52.5" << QPoint(4, 6);
     }
 
+    // What is saved is where the window stands.
     void stored_edges_beyond_a_window_position_start_clamped()
     {
         QFETCH(QString, top);
         QFETCH(QString, left);
         QFETCH(QPoint, position);
-        QFETCH(int, slack);
         window.reset();
         QVERIFY(
             WriteSettings(u"Mirvane", u"Setari", {{"Top", top}, {"Left", left}, {"OnTop", " 0"}}));
         window = std::make_unique<Mirvane>();
         window->Load();
-        const QPoint at = window->pos();
-        QVERIFY2(std::abs(qint64(at.x()) - position.x()) <= slack
-                     && std::abs(qint64(at.y()) - position.y()) <= slack,
-                 qPrintable(QStringLiteral("at %1, %2").arg(at.x()).arg(at.y())));
-        QVERIFY(qint64(at.x()) + 366 <= std::numeric_limits<int>::max());
-        QVERIFY(qint64(at.y()) + 202 <= std::numeric_limits<int>::max());
+        QCOMPARE(window->pos(), position);
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("OT"))->text(), QString());
+        window->close();
+        const QString saved = storeText();
+        QCOMPARE(ReadSetting(saved, u"Setari", u"Left", {}).trimmed().toLongLong(),
+                 qint64(position.x()) * 15);
+        QCOMPARE(ReadSetting(saved, u"Setari", u"Top", {}).trimmed().toLongLong(),
+                 qint64(position.y()) * 15);
     }
 
     void the_decimal_separator_follows_the_locale()

@@ -44,6 +44,23 @@ for stored in "30000 1500" "-15000 -6000"; do
     expect_exit 0
 done
 
+# X11 places windows only at 16-bit coordinates: an edge beyond them is asked
+# for at the nearest place the display can hold, and openbox brings the
+# window back from there; what is saved is where it ends up.
+note "beyond what the display can place"
+for stored in "600000 32401" "-1e400 -32768"; do
+    read -r left asked <<<"$stored"
+    write_settings '[Setari]' 'Top= 1500' "Left=$left" 'OnTop= 0'
+    start_mirvane
+    location=$(requested_location)
+    [ "$location" = "$asked, 100" ] || fail "the program asked for the place \"$location\" for Left=$left"
+    read_geometry
+    wait_until 10 "the window to come to rest" window_rests
+    wmctrl -i -c "$WID"
+    expect_exit 0
+    expect_settings "$X" "$Y" normal
+done
+
 # A store that cannot be read as text is not the program's to repair: the
 # window starts with the defaults and leaves the file as it found it.
 note "a file of random bytes"
