@@ -3,14 +3,17 @@
 # run restores; a killed program leaves the settings as they were.
 source "$(dirname "$0")/harness.sh"
 
+press_keys() {
+    wait_until 10 "the window to be active" is_active
+    xdotool key "$1"
+}
+
 close_by() {
     case $1 in
     lamp) click_at 1 "$LAMP" ;;
     wm-close) wmctrl -i -c "$WID" ;;
-    alt-f4)
-        wait_until 10 "the window to be active" is_active
-        xdotool key alt+F4
-        ;;
+    alt-f4) press_keys alt+F4 ;;
+    ctrl-q) press_keys ctrl+q ;;
     SIG*) kill -s "${1#SIG}" "$MIRVANE_PID" ;;
     *) fail "unknown way to close: $1" ;;
     esac
@@ -24,7 +27,7 @@ start_desktop
 write_settings '[Setari]' 'Top= 1500' 'Left= 4500' 'OnTop= 0'
 x=300 y=100 band=normal
 run=0
-for path in lamp wm-close alt-f4 SIGTERM SIGINT SIGHUP SIGKILL; do
+for path in lamp wm-close alt-f4 ctrl-q SIGTERM SIGINT SIGHUP SIGKILL; do
     note "closing by $path"
     start_mirvane
     expect_position "$x" "$y"

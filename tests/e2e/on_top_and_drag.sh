@@ -39,7 +39,7 @@ for press in "3 $LAMP" "3 $OT_SPOT" "3 $COMPUTE_SPOT" "3 $FL_SPOT" \
     read -r button x y <<<"$press"
     click_at "$button" "$x $y"
     case "$x $y" in
-    "$LT_SPOT" | "$CT_SPOT") xdotool key Escape ;; # the field's own menu
+    "$LT_SPOT" | "$CT_SPOT" | "$FL_SPOT") xdotool key Escape ;; # the control's own menu
     esac
     toggle
 done
