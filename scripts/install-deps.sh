@@ -13,6 +13,9 @@ packages=(
     # package: dpkg-shlibdeps for the Debian package's Depends, and the
     # validators of the desktop entry, the AppStream metadata and the manual page
     dpkg-dev desktop-file-utils appstream man-db
+    # package: Debian's checker of packages, and readelf for the program's
+    # stack protector, which lintian does not check
+    lintian binutils
     # benchmarks: Google Benchmark, and XCB with its DAMAGE extension for
     # watching a window reach the screen
     libbenchmark-dev pkgconf libxcb1-dev libxcb-damage0-dev
