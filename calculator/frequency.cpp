@@ -1,7 +1,5 @@
 #include "calculator/frequency.h"
 
-#include "calculator/leading_number.h"
-
 #include <charconv>
 #include <cmath>
 
@@ -37,9 +35,9 @@ QString Shown(double number, QStringView unit, QStringView decimalPoint)
 
 } // namespace
 
-bool ComputationAllowed(QStringView inductanceText, QStringView capacitanceText)
+bool ComputationAllowed(double inductanceNumber, double capacitanceNumber)
 {
-    return LeadingNumber(capacitanceText) * LeadingNumber(inductanceText) > 0;
+    return capacitanceNumber * inductanceNumber > 0;
 }
 
 std::optional<double> ResonantFrequency(double inductance, double capacitance)

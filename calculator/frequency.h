@@ -7,7 +7,7 @@
 
 // Whether the leading numbers of the two field texts allow a computation:
 // their product must be positive. The stored values may still disagree.
-bool ComputationAllowed(QStringView inductanceText, QStringView capacitanceText);
+bool ComputationAllowed(double inductanceNumber, double capacitanceNumber);
 
 // f = 1 / (2π·√(L·C)) in hertz, or nothing when L·C is not a positive finite
 // double, so that no infinity or NaN ever reaches the display.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
-#include <string>
 
 namespace {
 
@@ -21,43 +21,66 @@ const char16_t *SkipDigits(const char16_t *at, const char16_t *end)
     return at;
 }
 
-// from_chars leaves a number outside the range of a double unconverted.
-// Whether it overflowed or underflowed follows from the sign of the decimal
-// exponent of its first significant digit, which is far from 0 either way;
-// the exponent saturates, so no run of digits can overflow the count.
-bool Overflows(std::string_view mantissa, std::string_view exponent)
-{
-    constexpr long long limit = 1'000'000'000'000LL;
-    long long written = 0;
-    const bool negativeExponent = !exponent.empty() && exponent.front() == '-';
-    for (char c : exponent) {
-        if (c >= '0' && c <= '9')
-            written = std::min(limit, written * 10 + (c - '0'));
-    }
-    if (negativeExponent)
-        written = -written;
+// A double lies within half a unit in the last place of at most 768
+// significant digits of its decimal expansion, so no more digits than these
+// decide its rounding. What the digits after them can still tell, that the
+// number lies above the digits kept, one nonzero digit in their place tells
+// as well.
+constexpr std::ptrdiff_t KeptDigits = 800;
 
-    const auto point = std::min(mantissa.find('.'), mantissa.size());
-    const auto firstSignificant = mantissa.find_first_not_of("0.");
-    const long long position = firstSignificant < point
-                                   ? static_cast<long long>(point - firstSignificant) - 1
-                                   : -static_cast<long long>(firstSignificant - point);
-    return written + position > 0;
+// Far beyond any exponent of a double, and far from overflowing once the
+// count of a text's digits is added.
+constexpr long long ExponentLimit = 1'000'000'000'000LL;
+
+long long WrittenExponent(const char16_t *at, const char16_t *end)
+{
+    const bool negative = *at == u'-';
+    at += *at == u'+' || *at == u'-';
+    long long written = 0;
+    for (; at < end; ++at)
+        written = std::min(ExponentLimit, written * 10 + (*at - u'0'));
+    return negative ? -written : written;
 }
 
-// The number's magnitude from its narrowed text, whose mantissa takes the
-// first `mantissaLength` characters, followed by "e" and an exponent where
-// `hasExponent`.
-double Magnitude(std::string_view number, std::size_t mantissaLength, bool hasExponent)
+// The magnitude of a mantissa with an optional point at `integerEnd`,
+// followed by the exponent in [mantissaEnd, numberEnd) if any. from_chars
+// reads it from at most KeptDigits + 1 significant digits and a power of ten,
+// so that even a run of millions of digits is not copied: the digits left
+// out only add to the power. A number beyond the range of a double is left
+// unconverted by from_chars; whether it overflowed follows from the power of
+// its first significant digit, which is far from 0 either way.
+double Magnitude(const char16_t *start, const char16_t *integerEnd, const char16_t *mantissaEnd,
+                 const char16_t *numberEnd)
 {
+    const char16_t *first = start;
+    while (first < mantissaEnd && (*first == u'0' || *first == u'.'))
+        ++first;
+    if (first == mantissaEnd)
+        return 0.0;
+
+    char text[KeptDigits + 2 + std::numeric_limits<long long>::digits10 + 2];
+    char *digitsEnd = text;
+    const char16_t *at = first;
+    for (; at < mantissaEnd && digitsEnd - text < KeptDigits; ++at) {
+        if (*at != u'.')
+            *digitsEnd++ = char(*at);
+    }
+    const bool pointAhead = integerEnd >= at && integerEnd < mantissaEnd;
+    const long long fractionDigits = integerEnd < mantissaEnd ? mantissaEnd - integerEnd - 1 : 0;
+    long long power = (mantissaEnd - at) - pointAhead - fractionDigits;
+    if (numberEnd != mantissaEnd)
+        power += WrittenExponent(mantissaEnd + 1, numberEnd);
+    if (std::any_of(at, mantissaEnd, [](char16_t c) { return c != u'0' && c != u'.'; })) {
+        *digitsEnd++ = '1';
+        --power;
+    }
+
+    *digitsEnd = 'e';
+    char *const end = std::to_chars(digitsEnd + 1, std::end(text), power).ptr;
     double magnitude = 0.0;
-    if (std::from_chars(number.data(), number.data() + number.size(), magnitude).ec
-        != std::errc::result_out_of_range)
+    if (std::from_chars(text, end, magnitude).ec != std::errc::result_out_of_range)
         return magnitude;
-    const auto exponent = hasExponent ? number.substr(mantissaLength + 1) : std::string_view();
-    return Overflows(number.substr(0, mantissaLength), exponent)
-               ? std::numeric_limits<double>::max()
-               : 0.0;
+    return power + (digitsEnd - text) - 1 > 0 ? std::numeric_limits<double>::max() : 0.0;
 }
 
 // Nearly every text the program reads is a short decimal: "100 uH", " 1230",
@@ -144,21 +167,6 @@ double LeadingNumber(QStringView text)
     if (const std::optional<double> exact = ExactlyRounded(start, mantissaEnd, numberEnd))
         return negative ? -*exact : *exact;
 
-    // The matched characters are all ASCII, so narrowing them is exact; the
-    // usual short number needs no allocation.
-    const auto length = std::size_t(numberEnd - start);
-    const auto read = [&](char *narrow) {
-        std::transform(start, numberEnd, narrow, [](char16_t c) { return char(c); });
-        return Magnitude(std::string_view(narrow, length), std::size_t(mantissaEnd - start),
-                         numberEnd != mantissaEnd);
-    };
-    double magnitude = 0.0;
-    if (length <= 64) {
-        char small[64];
-        magnitude = read(small);
-    } else {
-        std::string large(length, '\0');
-        magnitude = read(large.data());
-    }
+    const double magnitude = Magnitude(start, integerEnd, mantissaEnd, numberEnd);
     return negative ? -magnitude : magnitude;
 }

@@ -1,5 +1,7 @@
 #include "main_window/field.h"
 
+#include "calculator/leading_number.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -10,6 +12,14 @@ Field::Field(QWidget *parent)
 {
     setFrame(false);
     setMaxLength(std::numeric_limits<int>::max());
+    // Connected first, so that the number is up to date for every other
+    // receiver of the change.
+    connect(this, &QLineEdit::textChanged, this, &Field::readLeadingNumber);
+}
+
+double Field::leadingNumber() const
+{
+    return number;
 }
 
 void Field::focusInEvent(QFocusEvent *event)
@@ -29,4 +39,9 @@ void Field::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void Field::readLeadingNumber(const QString &text)
+{
+    number = LeadingNumber(text);
 }

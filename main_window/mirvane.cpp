@@ -246,7 +246,7 @@ void Mirvane::CT_GotFocus()
 
 void Mirvane::Compute_Click()
 {
-    if (ComputationAllowed(LT->text(), CT->text()))
+    if (ComputationAllowed(LT->leadingNumber(), CT->leadingNumber()))
         Calculeaza();
 }
 

@@ -1,4 +1,5 @@
 #include "calculator/frequency.h"
+#include "calculator/leading_number.h"
 
 #include <QTest>
 
@@ -146,7 +147,8 @@ private slots:
         QFETCH(QString, inductance);
         QFETCH(QString, capacitance);
         QFETCH(bool, allowed);
-        QCOMPARE(ComputationAllowed(inductance, capacitance), allowed);
+        QCOMPARE(ComputationAllowed(LeadingNumber(inductance), LeadingNumber(capacitance)),
+                 allowed);
     }
 };
 

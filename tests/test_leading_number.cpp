@@ -2,9 +2,24 @@
 
 #include <QTest>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+
+namespace {
+
+// The exact decimal digits of 2^-1075, halfway between 0 and the least
+// subnormal double, as the C library prints a long double that holds it.
+QString HalfOfLeastSubnormal()
+{
+    char digits[1000];
+    std::snprintf(digits, sizeof digits, "%.800Le", std::ldexp(1.0L, -1075));
+    return QString::fromLatin1(digits);
+}
+
+} // namespace
 
 class TestLeadingNumber : public QObject
 {
@@ -101,6 +116,61 @@ private slots:
         QCOMPARE(LeadingNumber(text), 0.7777777777777778);
         QString digits(1 << 20, u'1');
         QCOMPARE(LeadingNumber(digits), std::numeric_limits<double>::max());
+    }
+
+    // Long runs of digits are rounded from their leading digits, with the
+    // rest taken into account by their count and whether any is nonzero.
+    void long_runs_round_as_their_whole_digits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        const QString zeros(2000, u'0');
+        const QString tie = HalfOfLeastSubnormal();
+        const qsizetype tieDigits = tie.indexOf(u'e') - 1;
+        const QString tieExponent = tie.sliced(tie.indexOf(u'e'));
+        const double least = std::numeric_limits<double>::denorm_min();
+        const qsizetype millions = 1 << 23;
+        const double largest = std::numeric_limits<double>::max();
+        QTest::newRow("tie, to even")
+            << "9007199254740993" + zeros + "e-2000" << 9007199254740992.0;
+        QTest::newRow("above a tie far behind it")
+            << "9007199254740993" + zeros + "1e-2001" << 9007199254740994.0;
+        QTest::newRow("below a tie")
+            << "9007199254740992." + QString(2000, u'9') << 9007199254740992.0;
+        QTest::newRow("above a tie, after the point")
+            << "9007199254740993." + zeros + "1" << 9007199254740994.0;
+        QTest::newRow("tie of many digits") << tie << 0.0;
+        QTest::newRow("tie of many digits, then zeros")
+            << tie.first(tieDigits + 1) + zeros + tieExponent << 0.0;
+        QTest::newRow("above a tie, at the 800th digit")
+            << tie.first(tieDigits + 1) + QString(799 - tieDigits, u'0') + "1" + tieExponent
+            << least;
+        QTest::newRow("above a tie, at the 801st digit")
+            << tie.first(tieDigits + 1) + QString(800 - tieDigits, u'0') + "1" + tieExponent
+            << least;
+        QTest::newRow("integer digits shift the exponent") << "1" + zeros + "e-2000" << 1.0;
+        QTest::newRow("integer digits, then a point") << "1" + zeros + ".25e-2000" << 1.0;
+        QTest::newRow("fraction digits shift the exponent") << "0." + zeros + "25e2001" << 2.5;
+        QTest::newRow("millions of digits") << "1" + QString(millions, u'0') + "e-8388608" << 1.0;
+        QTest::newRow("millions of fraction digits")
+            << "0." + QString(millions, u'0') + "5e8388599" << 5e-10;
+        QTest::newRow("largest by a long run")
+            << "17976931348623157" + QString(292, u'0') + zeros + "e-2000" << largest;
+        QTest::newRow("overflow by a long run")
+            << "18" + QString(307, u'0') + zeros + "e-2000" << largest;
+        QTest::newRow("least by a long run") << "0." + zeros + "5e1677" << least;
+        QTest::newRow("underflow by a long run") << "0." + zeros + "2e1677" << 0.0;
+        QTest::newRow("huge exponent, long run")
+            << "0." + zeros + "1e99999999999999999999" << largest;
+        QTest::newRow("huge negative exponent, long run")
+            << "1" + zeros + "e-99999999999999999999" << 0.0;
+    }
+
+    void long_runs_round_as_their_whole_digits()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QCOMPARE(std::bit_cast<quint64>(LeadingNumber(text)), std::bit_cast<quint64>(number));
     }
 
     void a_zero_keeps_its_sign()

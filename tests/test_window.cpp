@@ -224,6 +224,28 @@ private slots:
         QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
     }
 
+    // The guard's numbers follow every change of a text: the program's own
+    // emptying of a field and an undo as well as typing.
+    void the_guard_follows_every_change_of_a_text()
+    {
+        typeInto(CT, "10n");
+        typeInto(LT, "100u");
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, CT->geometry().center());
+        hoverCompute();
+        QCOMPARE(FL->text(), QString());
+
+        QTest::keyClicks(CT, "10n");
+        QTest::keyClick(CT, Qt::Key_Home);
+        QTest::keyClick(CT, Qt::Key_Minus);
+        QCOMPARE(CT->text(), QStringLiteral("-10 nF"));
+        hoverCompute();
+        QCOMPARE(FL->text(), QString());
+        QTest::keyClick(CT, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(CT->text(), QStringLiteral("10 nF"));
+        hoverCompute();
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+    }
+
     void both_negative_compute()
     {
         typeInto(LT, "-100u");
