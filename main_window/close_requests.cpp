@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +14,10 @@ namespace {
 // descriptor that was closed and reused.
 int pipeEnds[2] = {-1, -1};
 constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The requests that exit() makes its close request to; none once they are
+// gone, as after a normal end, when the window is gone too.
+CloseRequests *atExit = nullptr;
 
 void WakeEventLoop(int)
 {
@@ -25,6 +30,9 @@ void WakeEventLoop(int)
 CloseRequests::CloseRequests(QObject *parent)
     : QObject(parent)
 {
+    atExit = this;
+    [[maybe_unused]] static const int registered = std::atexit(&CloseRequests::RequestAtExit);
+
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipeEnds) != 0)
         return;
     notifier = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, this);
@@ -40,4 +48,16 @@ CloseRequests::CloseRequests(QObject *parent)
     action.sa_flags = SA_RESTART;
     for (int signal : Signals)
         ::sigaction(signal, &action, nullptr);
+}
+
+CloseRequests::~CloseRequests()
+{
+    if (atExit == this)
+        atExit = nullptr;
+}
+
+void CloseRequests::RequestAtExit()
+{
+    if (atExit)
+        emit atExit->closeRequested();
 }
