@@ -306,6 +306,9 @@ void Mirvane::Incarca()
     move(EdgePixels(EdgeTwips(left, acrossTwips), acrossTwips, width()),
          EdgePixels(EdgeTwips(top, downTwips), downTwips, height()));
 
+    // An absent edge reads as the text "0", but an absent OnTop means
+    // top-most, a state of its own rather than a text: the entry is looked up
+    // as it is, and only a present one is read as a number.
     const std::optional<QString> onTop = IniValue(store, Section, u"OnTop");
     OnTopFlag = !onTop || LeadingNumber(*onTop) != 0;
     if (OnTopFlag)

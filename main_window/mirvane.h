@@ -53,8 +53,11 @@ private:
     void ToggleOnTop();
     void TopMost();
     void NoTopMost();
+    // Restores the window's place and on-top state from the settings store.
     void Incarca();
+    // Saves the window's place and on-top state to the settings store.
     void Salveaza();
+    // Computes the resonant frequency from the stored values and shows it.
     void Calculeaza();
 
     void CopyResult();
@@ -83,5 +86,7 @@ private:
     // One press starts at most one move: motion events queued behind the
     // window manager's move would otherwise start a second one after release.
     bool MoveStarted = false;
+    // The window saves and ends once: a close that reaches it after the end
+    // only closes.
     bool Ended = false;
 };

@@ -3,7 +3,6 @@
 #include "main_window/twips.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -36,12 +35,6 @@ short ShiftCodes(Qt::KeyboardModifiers modifiers)
     return code;
 }
 
-const QScreen *ScreenOf(const QWidget &widget)
-{
-    const QScreen *screen = widget.screen();
-    return screen ? screen : QGuiApplication::primaryScreen();
-}
-
 MouseArguments Arguments(short button, const QMouseEvent &event, const QWidget &receiver)
 {
     const QPointF at = event.position();
@@ -61,14 +54,15 @@ MouseArguments MoveArguments(const QMouseEvent &event, const QWidget &receiver)
     return Arguments(ButtonCodes(event.buttons()), event, receiver);
 }
 
+// A widget that is on no screen yet has the primary screen for its own.
 float TwipsPerPixelX(const QWidget &widget)
 {
-    return TwipsPerPixel(ScreenOf(widget)->logicalDotsPerInchX());
+    return TwipsPerPixel(widget.screen()->logicalDotsPerInchX());
 }
 
 float TwipsPerPixelY(const QWidget &widget)
 {
-    return TwipsPerPixel(ScreenOf(widget)->logicalDotsPerInchY());
+    return TwipsPerPixel(widget.screen()->logicalDotsPerInchY());
 }
 
 QPixmap Picture(const QString &resource)

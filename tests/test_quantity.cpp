@@ -65,7 +65,7 @@ private slots:
         QTest::newRow("unit text of inductance") << L << "100 uH";
         QTest::newRow("letter not at the end") << C << "10n5";
         QTest::newRow("pasted with unit") << C << "22nF";
-        QTest::newRow("mega letter") << C << QString::fromUtf8("10\u00b5");
+        QTest::newRow("micro sign") << C << QString::fromUtf8("10\u00b5");
         QTest::newRow("surrogate pair") << L << QString::fromUtf8("1\U0001F600");
         QTest::newRow("lone high surrogate") << L << QString(QChar(0xD83D));
     }

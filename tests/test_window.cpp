@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
 #include <QLabel>
@@ -210,6 +211,37 @@ private slots:
         QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
     }
 
+    void focus_coming_back_keeps_the_text_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("the window is active again") << false;
+        QTest::newRow("the field's own menu closes") << true;
+    }
+
+    // Returning to the window, or closing the field's menu, gives the field
+    // back the focus that it had: the user goes on with the same entry.
+    void focus_coming_back_keeps_the_text()
+    {
+        QFETCH(bool, fromMenu);
+        typeInto(LT, "100u");
+        if (fromMenu) {
+            QTest::mouseClick(screen(), Qt::RightButton, {}, LT->geometry().center());
+            QWidget *menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QVERIFY(!QApplication::activePopupWidget());
+        } else {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
+        QCOMPARE(QApplication::focusWidget(), LT);
+        QCOMPARE(LT->text(), QStringLiteral("100 uH"));
+    }
+
     void the_guard_keeps_the_last_result()
     {
         typeInto(LT, "100u");
@@ -382,8 +414,12 @@ private slots:
         QCOMPARE(ReadSetting(saved, u"Setari", u"Left", {}), QStringLiteral(" 600"));
         QCOMPARE(ReadSetting(saved, u"Setari", u"OnTop", {}), QStringLiteral(" 0"));
 
+        // A close that reaches the window after its end, as a log-out's can
+        // while the program winds down, neither saves again nor is refused.
         QFile::remove(SettingsFilePath(u"Mirvane"));
-        window->close();
+        QCloseEvent late;
+        QCoreApplication::sendEvent(window.get(), &late);
+        QVERIFY(late.isAccepted());
         QTest::mouseClick(screen(), Qt::RightButton, {}, QPoint(120, 180));
         QTest::keyClick(screen(), Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(storeText(), QString());

@@ -23,10 +23,8 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (watched != &window)
-            return false;
         if (event->type() == QEvent::MouseMove) {
             auto *move = static_cast<QMouseEvent *>(event);
             window.move(move->globalPosition().toPoint() - grip);
@@ -47,8 +45,9 @@ private:
 
 void DragWindow(QWidget &window)
 {
-    QWindow *native = window.windowHandle();
-    if (native && native->startSystemMove())
+    // A move comes from the pointer over the shown window, which has its
+    // native window by then.
+    if (window.windowHandle()->startSystemMove())
         return;
     new PointerFollower(window);
 }
