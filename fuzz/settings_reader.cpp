@@ -29,9 +29,10 @@ constexpr float TwipsPerPixel96 = 15;
 
 QString StorePath;
 
-[[noreturn]] void Fail(const char *what, const QString &ini)
+[[noreturn]] void Fail(const char *what, const QByteArray &ini)
 {
-    std::fprintf(stderr, "%s, for the store text \"%s\"\n", what, ini.toUtf8().constData());
+    std::fprintf(stderr, "%s, for the store text \"%s\"\n", what,
+                 ini.toPercentEncoding().constData());
     std::abort();
 }
 
@@ -42,11 +43,12 @@ int PixelsOf(const QString &value, int extent)
     return EdgePixels(EdgeTwips(LeadingNumber(value), TwipsPerPixel96), TwipsPerPixel96, extent);
 }
 
-QString CheckedEntry(const QString &ini, QStringView key)
+QString CheckedEntry(const QByteArray &ini, QStringView key)
 {
     const QString value = ReadSetting(ini, Section, key, QStringLiteral("0"));
+    const QByteArray lowered = ini.toLower();
     const bool mentioned =
-        ini.contains(key, Qt::CaseInsensitive) && ini.contains(Section, Qt::CaseInsensitive);
+        lowered.contains(key.toUtf8().toLower()) && lowered.contains(Section.toUtf8().toLower());
     if (!mentioned && value != QLatin1String("0"))
         Fail("an entry that is absent does not read as its default", ini);
     if (value.contains(u'\n'))
@@ -75,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         store.write(reinterpret_cast<const char *>(data), qint64(size));
     }
-    const QString ini = ReadSettingsText(Application);
+    const QByteArray ini = ReadSettingsText(Application);
     const QString top = CheckedEntry(ini, u"Top");
     const QString left = CheckedEntry(ini, u"left");
     CheckedEntry(ini, u"OnTop");
@@ -89,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // that the stored text gave.
     const float leftTwips = EdgeTwips(LeadingNumber(left), TwipsPerPixel96);
     const QString written = NumberText(leftTwips);
-    const QString rewritten = IniWithValue(ini, Section, u"Left", written);
+    const QByteArray rewritten = IniWithValue(ini, Section, u"Left", written);
     if (ReadSetting(rewritten, Section, u"left", QString()) != written)
         Fail("an entry that was written does not read back", ini);
     if (float(LeadingNumber(written)) != leftTwips)

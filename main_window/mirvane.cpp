@@ -298,7 +298,7 @@ void Mirvane::NoTopMost()
 
 void Mirvane::Incarca()
 {
-    const QString store = ReadSettingsText(Application);
+    const QByteArray store = ReadSettingsText(Application);
     const float acrossTwips = TwipsPerPixelX(*this);
     const float downTwips = TwipsPerPixelY(*this);
     const double top = LeadingNumber(ReadSetting(store, Section, u"Top", QStringLiteral("0")));

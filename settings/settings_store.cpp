@@ -6,11 +6,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QThread>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,21 +31,21 @@ constexpr int LockPollMs = 10;
 
 struct Line
 {
-    QStringView text; // without the line ending
-    QStringView ending; // "\n" or "\r\n"; empty, or a lone "\r", on a last line
+    QByteArrayView text; // without the line ending
+    QByteArrayView ending; // "\n" or "\r\n"; empty, or a lone "\r", on a last line
 };
 
-QList<Line> SplitLines(QStringView ini)
+QList<Line> SplitLines(QByteArrayView ini)
 {
     QList<Line> lines;
     for (qsizetype start = 0; start < ini.size();) {
-        const qsizetype newline = ini.indexOf(u'\n', start);
+        const qsizetype newline = ini.indexOf('\n', start);
         const qsizetype end = newline < 0 ? ini.size() : newline + 1;
-        const QStringView line = ini.sliced(start, end - start);
+        const QByteArrayView line = ini.sliced(start, end - start);
         qsizetype length = line.size();
-        if (line.endsWith(u'\n'))
+        if (line.endsWith('\n'))
             --length;
-        if (length > 0 && line[length - 1] == u'\r')
+        if (length > 0 && line[length - 1] == '\r')
             --length;
         lines.append({line.first(length), line.sliced(length)});
         start = end;
@@ -51,30 +53,30 @@ QList<Line> SplitLines(QStringView ini)
     return lines;
 }
 
-std::optional<QStringView> SectionName(QStringView line)
+std::optional<QByteArrayView> SectionName(QByteArrayView line)
 {
-    const QStringView trimmed = line.trimmed();
-    if (trimmed.size() < 2 || !trimmed.startsWith(u'[') || !trimmed.endsWith(u']'))
+    const QByteArrayView trimmed = line.trimmed();
+    if (trimmed.size() < 2 || !trimmed.startsWith('[') || !trimmed.endsWith(']'))
         return std::nullopt;
     return trimmed.sliced(1, trimmed.size() - 2).trimmed();
 }
 
 struct Entry
 {
-    QStringView key;
-    QStringView value;
+    QByteArrayView key;
+    QByteArrayView value;
 };
 
-std::optional<Entry> EntryOf(QStringView line)
+std::optional<Entry> EntryOf(QByteArrayView line)
 {
-    const QStringView trimmed = line.trimmed();
-    const qsizetype equals = line.indexOf(u'=');
-    if (trimmed.startsWith(u';') || trimmed.startsWith(u'#') || equals < 0)
+    const QByteArrayView trimmed = line.trimmed();
+    const qsizetype equals = line.indexOf('=');
+    if (trimmed.startsWith(';') || trimmed.startsWith('#') || equals < 0)
         return std::nullopt;
     return Entry{line.first(equals).trimmed(), line.sliced(equals + 1)};
 }
 
-bool SameName(QStringView a, QStringView b)
+bool SameName(QByteArrayView a, QByteArrayView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -93,6 +95,8 @@ struct Occurrences
 
 Occurrences Find(const QList<Line> &lines, QStringView section, QStringView key)
 {
+    const QByteArray sectionName = section.toUtf8();
+    const QByteArray keyName = key.toUtf8();
     Occurrences found;
     bool inSection = section.isEmpty();
     bool inFirstBlock = inSection;
@@ -100,14 +104,14 @@ Occurrences Find(const QList<Line> &lines, QStringView section, QStringView key)
         found.anchor = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (const auto name = SectionName(lines[i].text)) {
-            inSection = SameName(*name, section);
+            inSection = SameName(*name, sectionName);
             inFirstBlock = inSection && !found.anchor;
             if (inFirstBlock)
                 found.anchor = i;
         } else if (const auto entry = EntryOf(lines[i].text); entry && inSection) {
             if (inFirstBlock)
                 found.anchor = i;
-            if (SameName(entry->key, key))
+            if (SameName(entry->key, keyName))
                 found.entries.append(i);
         }
     }
@@ -115,24 +119,24 @@ Occurrences Find(const QList<Line> &lines, QStringView section, QStringView key)
 }
 
 // Ends the last line of `text` before another is added after it.
-void EndLine(QString &text, QStringView newline)
+void EndLine(QByteArray &text, QByteArrayView newline)
 {
-    if (text.isEmpty() || text.endsWith(u'\n'))
+    if (text.isEmpty() || text.endsWith('\n'))
         return;
-    if (text.endsWith(u'\r'))
-        text += u'\n';
+    if (text.endsWith('\r'))
+        text += '\n';
     else
         text += newline;
 }
 
-// The text of the store at `path`, empty when there is no file. A file that
-// is there but gives no usable text also reads as empty, and `problem` then
-// tells why.
-QString StoreText(const QString &path, QString *problem)
+// The bytes of the store at `path`, empty when there is no file. A file that
+// is there but cannot be read also gives no bytes, and `problem` then tells
+// why.
+QByteArray StoreBytes(const QString &path, QString *problem)
 {
     const auto unusable = [problem](const QString &reason) {
         *problem = reason;
-        return QString();
+        return QByteArray();
     };
     const QFileInfo info(path);
     if (!info.exists())
@@ -147,16 +151,12 @@ QString StoreText(const QString &path, QString *problem)
     if (!file.open(QIODevice::ReadOnly))
         return unusable(u"cannot read the file: "_s + file.errorString());
     // The bound holds even for a file that grows while it is read.
-    const QByteArray bytes = file.read(MaximumSize + 1);
+    QByteArray bytes = file.read(MaximumSize + 1);
     if (file.error() != QFileDevice::NoError)
         return unusable(u"cannot read the file: "_s + file.errorString());
     if (bytes.size() > MaximumSize)
         return unusable(tooLarge);
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError())
-        return unusable(u"the file is not valid UTF-8 text"_s);
-    return text;
+    return bytes;
 }
 
 QString LockProblem(QLockFile::LockError error)
@@ -186,40 +186,40 @@ QString SettingsFilePath(QStringView application)
     return QDir::cleanPath(base + u'/' + name + u'/' + name + u".conf"_s);
 }
 
-QString ReadSettingsText(QStringView application)
+QByteArray ReadSettingsText(QStringView application)
 {
     QString problem;
-    return StoreText(SettingsFilePath(application), &problem);
+    return StoreBytes(SettingsFilePath(application), &problem);
 }
 
-std::optional<QString> IniValue(QStringView ini, QStringView section, QStringView key)
+std::optional<QString> IniValue(QByteArrayView ini, QStringView section, QStringView key)
 {
     const QList<Line> lines = SplitLines(ini);
     const Occurrences found = Find(lines, section, key);
     if (found.entries.isEmpty())
         return std::nullopt;
-    return EntryOf(lines[found.entries.first()].text)->value.toString();
+    return QString::fromUtf8(EntryOf(lines[found.entries.first()].text)->value);
 }
 
-QString ReadSetting(QStringView ini, QStringView section, QStringView key,
+QString ReadSetting(QByteArrayView ini, QStringView section, QStringView key,
                     const QString &defaultValue)
 {
     return IniValue(ini, section, key).value_or(defaultValue);
 }
 
-QString IniWithValue(QStringView ini, QStringView section, QStringView key, QStringView value)
+QByteArray IniWithValue(QByteArrayView ini, QStringView section, QStringView key, QStringView value)
 {
     const QList<Line> lines = SplitLines(ini);
     const Occurrences found = Find(lines, section, key);
     const auto firstBreak = std::find_if(
-        lines.begin(), lines.end(), [](const Line &line) { return line.ending.endsWith(u'\n'); });
-    const QStringView newline = firstBreak == lines.end() ? QStringView(u"\n") : firstBreak->ending;
+        lines.begin(), lines.end(), [](const Line &line) { return line.ending.endsWith('\n'); });
+    const QByteArrayView newline =
+        firstBreak == lines.end() ? QByteArrayView("\n") : firstBreak->ending;
 
-    QString entry = key.toString();
-    entry += u'=';
-    entry += value;
-    QString text;
-    text.reserve(ini.size() + entry.size() + section.size() + 8);
+    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
+    const QByteArray sectionName = section.toUtf8();
+    QByteArray text;
+    text.reserve(ini.size() + entry.size() + sectionName.size() + 8);
     const auto addEntry = [&] {
         EndLine(text, newline);
         text += entry;
@@ -229,11 +229,17 @@ QString IniWithValue(QStringView ini, QStringView section, QStringView key, QStr
     const bool adding = found.entries.isEmpty();
     if (adding && found.anchor == -1)
         addEntry();
+    // The entries of the key come in line order, so the next one of them is
+    // the only one that the current line can be.
+    auto nextEntry = found.entries.cbegin();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!adding && i == found.entries.first()) {
-            text += entry;
-            text += lines[i].ending;
-        } else if (!found.entries.contains(i)) {
+        if (nextEntry != found.entries.cend() && *nextEntry == i) {
+            if (nextEntry == found.entries.cbegin()) {
+                text += entry;
+                text += lines[i].ending;
+            }
+            ++nextEntry;
+        } else {
             text += lines[i].text;
             text += lines[i].ending;
         }
@@ -244,9 +250,9 @@ QString IniWithValue(QStringView ini, QStringView section, QStringView key, QStr
         EndLine(text, newline);
         if (!lines.isEmpty() && !lines.last().text.trimmed().isEmpty())
             text += newline;
-        text += u'[';
-        text += section;
-        text += u']';
+        text += '[';
+        text += sectionName;
+        text += ']';
         text += newline;
         text += entry;
         text += newline;
@@ -278,7 +284,7 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
 
     // What cannot be read is not overwritten: it may hold entries of others.
     QString problem;
-    QString text = StoreText(path, &problem);
+    QByteArray text = StoreBytes(path, &problem);
     if (!problem.isEmpty())
         return fail(problem);
     for (const Setting &setting : entries)
@@ -287,7 +293,15 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    file.write(text.toUtf8());
+    // commit() puts the new file in place even when the flush that it starts
+    // fails, as on a full disk; so the flush is done here, and a file that
+    // was not written whole goes with `file` rather than over the old one.
+    if (file.write(text) != text.size() || !file.flush())
+        return fail(file.errorString());
+    // Some file systems, NFS among them, report a failed write only when the
+    // data goes out; commit() syncs too, but does not look at the result.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(qt_error_string(errno));
     if (!file.commit())
         return fail(file.errorString());
     return true;

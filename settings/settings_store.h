@@ -1,33 +1,38 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
-// The per-user store of an application's settings: a UTF-8 text file in INI
-// form whose sections and keys compare without regard to letter case.
+// The per-user store of an application's settings: a text file in INI form
+// whose sections and keys compare without regard to ASCII letter case. It is
+// read and written as bytes: the sections and keys that the program asks for
+// are ASCII, and the other lines keep whatever bytes they hold, UTF-8 or not.
 
 // Where the store of `application` lives:
 // $XDG_CONFIG_HOME/<application>/<application>.conf, with ~/.config in place
 // of XDG_CONFIG_HOME when that is unset, empty or not an absolute path.
 QString SettingsFilePath(QStringView application);
 
-// The whole text of the store; the empty text when the file is absent,
-// unreadable, not a regular file, larger than 1 MiB or not valid UTF-8.
-QString ReadSettingsText(QStringView application);
+// The bytes of the store; empty when the file is absent, unreadable, not a
+// regular file or larger than 1 MiB.
+QByteArray ReadSettingsText(QStringView application);
 
 // The value of `key` in `[section]` of an INI text, both compared without
-// regard to case, and the key with the blanks around it trimmed. The value is
-// everything after the first '=', leading blanks kept, without the line
-// ending. The first match wins, also across repeated headers of one section.
-// Lines before the first header form the section whose name is empty; lines
-// that begin with ';' or '#' are comments.
-std::optional<QString> IniValue(QStringView ini, QStringView section, QStringView key);
+// regard to ASCII case, and the key with the blanks around it trimmed. The
+// value is everything after the first '=', leading blanks kept, without the
+// line ending, decoded as UTF-8 (a byte that is not UTF-8 reads as U+FFFD).
+// The first match wins, also across repeated headers of one section. Lines
+// before the first header form the section whose name is empty; lines that
+// begin with ';' or '#' are comments.
+std::optional<QString> IniValue(QByteArrayView ini, QStringView section, QStringView key);
 
 // IniValue, or `defaultValue` where the entry is absent.
-QString ReadSetting(QStringView ini, QStringView section, QStringView key,
+QString ReadSetting(QByteArrayView ini, QStringView section, QStringView key,
                     const QString &defaultValue);
 
 // The INI text with key=value set in [section]. The first entry whose key
@@ -37,8 +42,9 @@ QString ReadSetting(QStringView ini, QStringView section, QStringView key,
 // header, and a section that is absent is added at the end of the text. Every
 // other line is kept byte for byte, its line ending included; new lines take
 // the first line ending of the text. `key` must hold no '=' and neither `key`
-// nor `value` a line break.
-QString IniWithValue(QStringView ini, QStringView section, QStringView key, QStringView value);
+// nor `value` a line break. Takes time in proportion to the text's length.
+QByteArray IniWithValue(QByteArrayView ini, QStringView section, QStringView key,
+                        QStringView value);
 
 struct Setting
 {
@@ -50,9 +56,9 @@ struct Setting
 // creating its folder and file where needed, and replaces the file as a whole
 // with the result. A lock file beside the store keeps two writers from
 // losing each other's entries; a lock left by a process that has died is
-// taken over. A store that exists but reads as absent (unreadable, not valid
-// UTF-8, too large, not a regular file) is left as it is rather than
-// overwritten. On any failure the old file stays untouched, one line naming
-// the file and the reason goes to the warning log (standard error) and the
+// taken over. A store that exists but cannot be read (unreadable, not a
+// regular file, too large) is left as it is rather than overwritten. On any failure,
+// a full disk included, the old file stays untouched, one line naming the
+// file and the reason goes to the warning log (standard error) and the
 // result is false.
 bool WriteSettings(QStringView application, QStringView section, const QList<Setting> &entries);

@@ -109,7 +109,7 @@ private slots:
     {
         window->move(40, 30);
         window->close();
-        const QString saved = ReadSettingsText(u"Mirvane");
+        const QByteArray saved = ReadSettingsText(u"Mirvane");
         QCOMPARE(ReadSetting(saved, u"Setari", u"Left", {}), QStringLiteral(" 600"));
         QCOMPARE(ReadSetting(saved, u"Setari", u"Top", {}), QStringLiteral(" 450"));
     }

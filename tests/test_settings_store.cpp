@@ -113,6 +113,8 @@ private slots:
     void firstSaveCreatesStore();
     void saveKeepsTheRestOfTheFile_data();
     void saveKeepsTheRestOfTheFile();
+    void entriesFoundAmongAnyBytes_data();
+    void entriesFoundAmongAnyBytes();
     void oddFilesReadAsAbsent_data();
     void oddFilesReadAsAbsent();
     void failedSaveLeavesFileAsItWas_data();
@@ -202,12 +204,12 @@ void TestSettingsStore::pathFollowsXdgConfigHome()
 
 void TestSettingsStore::findsValue_data()
 {
-    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<std::optional<QString>>("value");
 
-    const QString store = u"[Setari]\nTop= 1230\nLeft=-150\nOnTop=-1\n"_s;
+    const QByteArray store = "[Setari]\nTop= 1230\nLeft=-150\nOnTop=-1\n"_ba;
     const auto found = [](const QString &value) { return std::optional<QString>(value); };
     const std::optional<QString> absent;
 
@@ -215,42 +217,42 @@ void TestSettingsStore::findsValue_data()
     QTest::newRow("key in lower case") << store << Section << u"left"_s << found(u"-150"_s);
     QTest::newRow("key in upper case") << store << Section << u"LEFT"_s << found(u"-150"_s);
     QTest::newRow("written in lower case")
-        << u"[Setari]\nleft= 5\n"_s << Section << u"Left"_s << found(u" 5"_s);
+        << "[Setari]\nleft= 5\n"_ba << Section << u"Left"_s << found(u" 5"_s);
     QTest::newRow("section in other case")
-        << u"[SETARI]\nTop= 5\n"_s << Section << u"Top"_s << found(u" 5"_s);
+        << "[SETARI]\nTop= 5\n"_ba << Section << u"Top"_s << found(u" 5"_s);
     QTest::newRow("blanks around header and name")
-        << u"  [ setari ]  \nTop= 5\n"_s << Section << u"Top"_s << found(u" 5"_s);
+        << "  [ setari ]  \nTop= 5\n"_ba << Section << u"Top"_s << found(u" 5"_s);
     QTest::newRow("blanks around key; value verbatim")
-        << u"[Setari]\n  Top \t=  5 \n"_s << Section << u"Top"_s << found(u"  5 "_s);
+        << "[Setari]\n  Top \t=  5 \n"_ba << Section << u"Top"_s << found(u"  5 "_s);
     QTest::newRow("CRLF line ending dropped")
-        << u"[Setari]\r\nTop= 5\r\n"_s << Section << u"Top"_s << found(u" 5"_s);
+        << "[Setari]\r\nTop= 5\r\n"_ba << Section << u"Top"_s << found(u" 5"_s);
     QTest::newRow("no final newline")
-        << u"[Setari]\nTop= 5"_s << Section << u"Top"_s << found(u" 5"_s);
+        << "[Setari]\nTop= 5"_ba << Section << u"Top"_s << found(u" 5"_s);
     QTest::newRow("first match wins")
-        << u"[Setari]\nTop=1\ntop=2\n"_s << Section << u"Top"_s << found(u"1"_s);
+        << "[Setari]\nTop=1\ntop=2\n"_ba << Section << u"Top"_s << found(u"1"_s);
     QTest::newRow("repeated header of the section")
-        << u"[Setari]\n[Other]\nTop=1\n[setari]\nTop=2\n"_s << Section << u"Top"_s << found(u"2"_s);
+        << "[Setari]\n[Other]\nTop=1\n[setari]\nTop=2\n"_ba << Section << u"Top"_s << found(u"2"_s);
     QTest::newRow("empty value is present")
-        << u"[Setari]\nTop=\n"_s << Section << u"Top"_s << found(QString());
+        << "[Setari]\nTop=\n"_ba << Section << u"Top"_s << found(QString());
     QTest::newRow("value holding '='")
-        << u"[Setari]\nTop=a=b\n"_s << Section << u"Top"_s << found(u"a=b"_s);
+        << "[Setari]\nTop=a=b\n"_ba << Section << u"Top"_s << found(u"a=b"_s);
     QTest::newRow("only in another section")
-        << u"[Other]\nTop=1\n[Setari]\n"_s << Section << u"Top"_s << absent;
+        << "[Other]\nTop=1\n[Setari]\n"_ba << Section << u"Top"_s << absent;
     QTest::newRow("before the first header")
-        << u"Top=1\n[Setari]\n"_s << Section << u"Top"_s << absent;
+        << "Top=1\n[Setari]\n"_ba << Section << u"Top"_s << absent;
     QTest::newRow("commented out")
-        << u"[Setari]\n;Top=1\n  # Top=2\n"_s << Section << u"Top"_s << absent;
-    QTest::newRow("line without '='") << u"[Setari]\nTop\n"_s << Section << u"Top"_s << absent;
-    QTest::newRow("longer key") << u"[Setari]\nTopmost=1\n"_s << Section << u"Top"_s << absent;
-    QTest::newRow("section absent") << u"[Other]\nTop=1\n"_s << Section << u"Top"_s << absent;
-    QTest::newRow("empty text") << QString() << Section << u"Top"_s << absent;
+        << "[Setari]\n;Top=1\n  # Top=2\n"_ba << Section << u"Top"_s << absent;
+    QTest::newRow("line without '='") << "[Setari]\nTop\n"_ba << Section << u"Top"_s << absent;
+    QTest::newRow("longer key") << "[Setari]\nTopmost=1\n"_ba << Section << u"Top"_s << absent;
+    QTest::newRow("section absent") << "[Other]\nTop=1\n"_ba << Section << u"Top"_s << absent;
+    QTest::newRow("empty text") << QByteArray() << Section << u"Top"_s << absent;
     QTest::newRow("no section: lines before the first header")
-        << u"Top=1\n[Setari]\nTop=2\n"_s << QString() << u"top"_s << found(u"1"_s);
+        << "Top=1\n[Setari]\nTop=2\n"_ba << QString() << u"top"_s << found(u"1"_s);
 }
 
 void TestSettingsStore::findsValue()
 {
-    QFETCH(QString, ini);
+    QFETCH(QByteArray, ini);
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(std::optional<QString>, value);
@@ -260,18 +262,18 @@ void TestSettingsStore::findsValue()
 
 void TestSettingsStore::readSettingGivesDefaultOnlyWhenAbsent_data()
 {
-    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("present") << u"[Setari]\nOnTop= 0\n"_s << u" 0"_s;
-    QTest::newRow("present but empty") << u"[Setari]\nOnTop=\n"_s << QString();
-    QTest::newRow("key absent") << u"[Setari]\nTop= 0\n"_s << u"default"_s;
-    QTest::newRow("section absent") << u"[Other]\nOnTop= 0\n"_s << u"default"_s;
+    QTest::newRow("present") << "[Setari]\nOnTop= 0\n"_ba << u" 0"_s;
+    QTest::newRow("present but empty") << "[Setari]\nOnTop=\n"_ba << QString();
+    QTest::newRow("key absent") << "[Setari]\nTop= 0\n"_ba << u"default"_s;
+    QTest::newRow("section absent") << "[Other]\nOnTop= 0\n"_ba << u"default"_s;
 }
 
 void TestSettingsStore::readSettingGivesDefaultOnlyWhenAbsent()
 {
-    QFETCH(QString, ini);
+    QFETCH(QByteArray, ini);
     QFETCH(QString, text);
 
     QCOMPARE(ReadSetting(ini, Section, u"OnTop"_s, u"default"_s), text);
@@ -279,70 +281,70 @@ void TestSettingsStore::readSettingGivesDefaultOnlyWhenAbsent()
 
 void TestSettingsStore::setsValue_data()
 {
-    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<QByteArray>("result");
 
     // The value is " 2" throughout, so that its blank shows.
-    QTest::newRow("empty text") << QString() << Section << u"Top"_s << u"[Setari]\nTop= 2\n"_s;
-    QTest::newRow("replaces the value") << u"[Setari]\nTop= 5\nLeft= 7\n"_s << Section << u"Top"_s
-                                        << u"[Setari]\nTop= 2\nLeft= 7\n"_s;
+    QTest::newRow("empty text") << QByteArray() << Section << u"Top"_s << "[Setari]\nTop= 2\n"_ba;
+    QTest::newRow("replaces the value") << "[Setari]\nTop= 5\nLeft= 7\n"_ba << Section << u"Top"_s
+                                        << "[Setari]\nTop= 2\nLeft= 7\n"_ba;
     QTest::newRow("new spelling, one entry left")
-        << u"[Setari]\nleft= 5\nTop= 1\nLEFT= 6\n"_s << Section << u"Left"_s
-        << u"[Setari]\nLeft= 2\nTop= 1\n"_s;
+        << "[Setari]\nleft= 5\nTop= 1\nLEFT= 6\n"_ba << Section << u"Left"_s
+        << "[Setari]\nLeft= 2\nTop= 1\n"_ba;
     QTest::newRow("duplicates under a repeated header dropped")
-        << u"[Setari]\nleft=1\n[Other]\nleft=2\n[setari]\nLeft=3\n"_s << Section << u"Left"_s
-        << u"[Setari]\nLeft= 2\n[Other]\nleft=2\n[setari]\n"_s;
+        << "[Setari]\nleft=1\n[Other]\nleft=2\n[setari]\nLeft=3\n"_ba << Section << u"Left"_s
+        << "[Setari]\nLeft= 2\n[Other]\nleft=2\n[setari]\n"_ba;
     QTest::newRow("blanks around the old key")
-        << u"[Setari]\n  top  = 1\n"_s << Section << u"Top"_s << u"[Setari]\nTop= 2\n"_s;
+        << "[Setari]\n  top  = 1\n"_ba << Section << u"Top"_s << "[Setari]\nTop= 2\n"_ba;
     QTest::newRow("added after the last entry of the section")
-        << u"[Setari]\nTop= 1\n\n[Other]\nx=1\n"_s << Section << u"Left"_s
-        << u"[Setari]\nTop= 1\nLeft= 2\n\n[Other]\nx=1\n"_s;
+        << "[Setari]\nTop= 1\n\n[Other]\nx=1\n"_ba << Section << u"Left"_s
+        << "[Setari]\nTop= 1\nLeft= 2\n\n[Other]\nx=1\n"_ba;
     QTest::newRow("added under the header of an empty section")
-        << u"[Setari]\n\n[Other]\nx=1\n"_s << Section << u"Left"_s
-        << u"[Setari]\nLeft= 2\n\n[Other]\nx=1\n"_s;
+        << "[Setari]\n\n[Other]\nx=1\n"_ba << Section << u"Left"_s
+        << "[Setari]\nLeft= 2\n\n[Other]\nx=1\n"_ba;
     QTest::newRow("header kept as it is")
-        << u"  [ setari ]  \ntop=1\n"_s << Section << u"Top"_s << u"  [ setari ]  \nTop= 2\n"_s;
+        << "  [ setari ]  \ntop=1\n"_ba << Section << u"Top"_s << "  [ setari ]  \nTop= 2\n"_ba;
     QTest::newRow("section added after a blank line")
-        << u"[Other]\nTop=1\n"_s << Section << u"Top"_s
-        << u"[Other]\nTop=1\n\n[Setari]\nTop= 2\n"_s;
+        << "[Other]\nTop=1\n"_ba << Section << u"Top"_s
+        << "[Other]\nTop=1\n\n[Setari]\nTop= 2\n"_ba;
     QTest::newRow("section added after a missing final newline")
-        << u"[Other]\nx=1"_s << Section << u"Top"_s << u"[Other]\nx=1\n\n[Setari]\nTop= 2\n"_s;
+        << "[Other]\nx=1"_ba << Section << u"Top"_s << "[Other]\nx=1\n\n[Setari]\nTop= 2\n"_ba;
     QTest::newRow("section added after a final blank line")
-        << u"; comment\n\n"_s << Section << u"Top"_s << u"; comment\n\n[Setari]\nTop= 2\n"_s;
+        << "; comment\n\n"_ba << Section << u"Top"_s << "; comment\n\n[Setari]\nTop= 2\n"_ba;
     QTest::newRow("entry added after a missing final newline")
-        << u"[Setari]\nTop=1"_s << Section << u"Left"_s << u"[Setari]\nTop=1\nLeft= 2\n"_s;
+        << "[Setari]\nTop=1"_ba << Section << u"Left"_s << "[Setari]\nTop=1\nLeft= 2\n"_ba;
     QTest::newRow("replaced last line keeps having no newline")
-        << u"[Setari]\nTop=1"_s << Section << u"Top"_s << u"[Setari]\nTop= 2"_s;
+        << "[Setari]\nTop=1"_ba << Section << u"Top"_s << "[Setari]\nTop= 2"_ba;
     QTest::newRow("CRLF kept and used for the new entry")
-        << u"[Setari]\r\nTop=1\r\n[Other]\r\nx=1\r\n"_s << Section << u"Left"_s
-        << u"[Setari]\r\nTop=1\r\nLeft= 2\r\n[Other]\r\nx=1\r\n"_s;
+        << "[Setari]\r\nTop=1\r\n[Other]\r\nx=1\r\n"_ba << Section << u"Left"_s
+        << "[Setari]\r\nTop=1\r\nLeft= 2\r\n[Other]\r\nx=1\r\n"_ba;
     QTest::newRow("CRLF used for the new section")
-        << u"[Other]\r\nx=1\r\n"_s << Section << u"Top"_s
-        << u"[Other]\r\nx=1\r\n\r\n[Setari]\r\nTop= 2\r\n"_s;
+        << "[Other]\r\nx=1\r\n"_ba << Section << u"Top"_s
+        << "[Other]\r\nx=1\r\n\r\n[Setari]\r\nTop= 2\r\n"_ba;
     QTest::newRow("each line keeps its own ending")
-        << u"[Setari]\r\nTop=1\nLeft=2\r\n"_s << Section << u"Top"_s
-        << u"[Setari]\r\nTop= 2\nLeft=2\r\n"_s;
+        << "[Setari]\r\nTop=1\nLeft=2\r\n"_ba << Section << u"Top"_s
+        << "[Setari]\r\nTop= 2\nLeft=2\r\n"_ba;
     QTest::newRow("comments and odd lines kept")
-        << u"[Setari]\n;Top=1\n# Top=2\nno equals sign\nTop=3\n"_s << Section << u"Top"_s
-        << u"[Setari]\n;Top=1\n# Top=2\nno equals sign\nTop= 2\n"_s;
+        << "[Setari]\n;Top=1\n# Top=2\nno equals sign\nTop=3\n"_ba << Section << u"Top"_s
+        << "[Setari]\n;Top=1\n# Top=2\nno equals sign\nTop= 2\n"_ba;
     QTest::newRow("same key in other places untouched")
-        << u"Top=0\n[Other]\nTop=1\n[Setari]\n"_s << Section << u"Top"_s
-        << u"Top=0\n[Other]\nTop=1\n[Setari]\nTop= 2\n"_s;
+        << "Top=0\n[Other]\nTop=1\n[Setari]\n"_ba << Section << u"Top"_s
+        << "Top=0\n[Other]\nTop=1\n[Setari]\nTop= 2\n"_ba;
     QTest::newRow("no section: added before the first header")
-        << u"; comment\nx=1\n[Setari]\n"_s << QString() << u"y"_s
-        << u"; comment\nx=1\ny= 2\n[Setari]\n"_s;
+        << "; comment\nx=1\n[Setari]\n"_ba << QString() << u"y"_s
+        << "; comment\nx=1\ny= 2\n[Setari]\n"_ba;
 }
 
 void TestSettingsStore::setsValue()
 {
-    QFETCH(QString, ini);
+    QFETCH(QByteArray, ini);
     QFETCH(QString, section);
     QFETCH(QString, key);
-    QFETCH(QString, result);
+    QFETCH(QByteArray, result);
 
-    const QString written = IniWithValue(ini, section, key, u" 2"_s);
+    const QByteArray written = IniWithValue(ini, section, key, u" 2"_s);
     QCOMPARE(written, result);
     QCOMPARE(IniValue(written, section, key.toUpper()), u" 2"_s);
 }
@@ -353,7 +355,7 @@ void TestSettingsStore::firstSaveCreatesStore()
                           {{u"Top"_s, u" 1230"_s}, {u"Left"_s, u"-150"_s}, {u"OnTop"_s, u"-1"_s}}));
 
     QCOMPARE(FileBytes(storePath()), "[Setari]\nTop= 1230\nLeft=-150\nOnTop=-1\n"_ba);
-    const QString text = ReadSettingsText(App);
+    const QByteArray text = ReadSettingsText(App);
     QCOMPARE(ReadSetting(text, Section, u"Top"_s, u"0"_s), u" 1230"_s);
     QCOMPARE(ReadSetting(text, Section, u"left"_s, u"0"_s), u"-150"_s);
     QCOMPARE(ReadSetting(text, Section, u"OnTop"_s, u"0"_s), u"-1"_s);
@@ -393,23 +395,58 @@ void TestSettingsStore::saveKeepsTheRestOfTheFile()
     QCOMPARE(FileBytes(storePath()), after);
 }
 
+void TestSettingsStore::entriesFoundAmongAnyBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Each holds the three entries once, in the section, amid bytes that are
+    // no UTF-8 text.
+    const QByteArray entries = "[Setari]\nTop= 1500\nLeft= 3000\nOnTop= 0\n"_ba;
+    std::mt19937 random(7);
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(char(random()));
+
+    QTest::newRow("Latin-1 comment") << "; r\xe9glages\n"_ba + entries;
+    QTest::newRow("Latin-1 section before") << "[Fen\xeatre]\nTop=1\n"_ba + entries;
+    QTest::newRow("stray byte in the section")
+        << "[Setari]\nTop= 1500\n\xff\nLeft= 3000\nOnTop= 0\n"_ba;
+    QTest::newRow("encoded surrogate as another key")
+        << "[Setari]\n\xed\xa0\x80=1\nTop= 1500\nLeft= 3000\nOnTop= 0\n"_ba;
+    QTest::newRow("overlong encoding in another value") << entries + "x=\xc0\xaf\n";
+    QTest::newRow("NUL bytes") << "[Setari]\nx\0y=\0\nTop= 1500\nLeft= 3000\nOnTop= 0\n"_ba;
+    QTest::newRow("Windows-1252 quotes, CRLF")
+        << "[Setari]\r\n\x93quoted\x94\r\nTop= 1500\r\nLeft= 3000\r\nOnTop= 0\r\n"_ba;
+    QTest::newRow("sequence cut off at the end") << entries + "x=\xe2\x82";
+    QTest::newRow("garbage bytes after the section") << entries + garbage;
+}
+
+void TestSettingsStore::entriesFoundAmongAnyBytes()
+{
+    QFETCH(QByteArray, bytes);
+    PutFile(storePath(), bytes);
+
+    const QByteArray text = ReadSettingsText(App);
+    QCOMPARE(ReadSetting(text, Section, u"Top"_s, u"0"_s), u" 1500"_s);
+    QCOMPARE(ReadSetting(text, Section, u"left"_s, u"0"_s), u" 3000"_s);
+    QCOMPARE(ReadSetting(text, Section, u"OnTop"_s, u"-1"_s), u" 0"_s);
+
+    QVERIFY(WriteSettings(App, Section,
+                          {{u"Top"_s, u" 1230"_s}, {u"Left"_s, u"-150"_s}, {u"OnTop"_s, u"-1"_s}}));
+
+    QByteArray after = bytes;
+    after.replace("Top= 1500", "Top= 1230").replace("Left= 3000", "Left=-150");
+    after.replace("OnTop= 0", "OnTop=-1");
+    QCOMPARE(FileBytes(storePath()), after);
+}
+
 void TestSettingsStore::oddFilesReadAsAbsent_data()
 {
     QTest::addColumn<int>("oddity");
     QTest::addColumn<QByteArray>("bytes");
 
     const QByteArray entry = "[Setari]\nTop= 99\n"_ba;
-    std::mt19937 random(7);
-    QByteArray garbage = entry;
-    for (int i = 0; i < 4096; ++i)
-        garbage.append(char(random()));
-
     QTest::newRow("empty file") << int(PlainBytes) << QByteArray();
-    QTest::newRow("stray byte") << int(PlainBytes) << entry + "\xff\n";
-    QTest::newRow("overlong encoding") << int(PlainBytes) << entry + "x=\xc0\xaf\n";
-    QTest::newRow("encoded surrogate") << int(PlainBytes) << entry + "x=\xed\xa0\x80\n";
-    QTest::newRow("sequence cut off at the end") << int(PlainBytes) << entry + "x=\xe2\x82";
-    QTest::newRow("garbage bytes") << int(PlainBytes) << garbage;
     QTest::newRow("100 MB file") << int(Huge) << entry;
     QTest::newRow("unreadable file") << int(Unreadable) << entry;
     QTest::newRow("directory") << int(Directory) << entry;
@@ -426,9 +463,9 @@ void TestSettingsStore::oddFilesReadAsAbsent()
     if (QTest::currentTestFailed())
         return;
 
-    const QString text = ReadSettingsText(App);
+    const QByteArray text = ReadSettingsText(App);
 
-    QCOMPARE(text, QString());
+    QCOMPARE(text, QByteArray());
     QCOMPARE(ReadSetting(text, Section, u"Top"_s, u"0"_s), u"0"_s);
 }
 
@@ -444,7 +481,6 @@ void TestSettingsStore::failedSaveLeavesFileAsItWas_data()
     QTest::newRow("folder is a file") << u"config/Mirvane"_s << int(PlainBytes) << entries << true;
     QTest::newRow("store is a directory") << store << int(Directory) << entries << true;
     QTest::newRow("store is a named pipe") << store << int(NamedPipe) << QByteArray() << true;
-    QTest::newRow("store is not UTF-8") << store << int(PlainBytes) << entries + "x=\xff\n" << true;
     QTest::newRow("store is 100 MB") << store << int(Huge) << entries << true;
     QTest::newRow("store is unreadable") << store << int(Unreadable) << entries << false;
     QTest::newRow("read-only folder") << store << int(InReadOnlyFolder) << entries << false;
@@ -499,17 +535,17 @@ void TestSettingsStore::concurrentSavesLoseNoEntry()
     for (std::thread &thread : threads)
         thread.join();
 
-    const QString text = ReadSettingsText(App);
-    QStringList tops;
+    const QByteArray text = ReadSettingsText(App);
+    QList<QByteArray> tops;
     for (std::size_t i = 0; i < writers; ++i) {
         QVERIFY2(saved[i], qPrintable(u"writer %1"_s.arg(i)));
         QCOMPARE(IniValue(text, Section, u"Writer%1"_s.arg(i)), u" %1"_s.arg(i));
-        tops.append(u"Top= %1\n"_s.arg(i));
+        tops.append("Top= " + QByteArray::number(i) + '\n');
     }
-    QCOMPARE(text.count(u"Top="_s), 1);
+    QCOMPARE(text.count("Top="), 1);
     QVERIFY2(std::any_of(tops.cbegin(), tops.cend(),
-                         [&text](const QString &line) { return text.contains(line); }),
-             qPrintable(text));
+                         [&text](const QByteArray &line) { return text.contains(line); }),
+             text.constData());
     QVERIFY(!QFileInfo::exists(storePath() + u".lock"_s));
 }
 

@@ -55,10 +55,10 @@ private:
         QTest::keyClicks(field, keys);
     }
 
-    QString storeText() const
+    QByteArray storeText() const
     {
         QFile file(SettingsFilePath(u"Mirvane"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
@@ -409,7 +409,7 @@ private slots:
         else
             QTest::mouseClick(screen(), Qt::LeftButton, {}, centreOf("Close"));
         QVERIFY(!window->isVisible());
-        const QString saved = storeText();
+        const QByteArray saved = storeText();
         QCOMPARE(ReadSetting(saved, u"Setari", u"Top", {}), QStringLiteral(" 450"));
         QCOMPARE(ReadSetting(saved, u"Setari", u"Left", {}), QStringLiteral(" 600"));
         QCOMPARE(ReadSetting(saved, u"Setari", u"OnTop", {}), QStringLiteral(" 0"));
@@ -422,7 +422,7 @@ private slots:
         QVERIFY(late.isAccepted());
         QTest::mouseClick(screen(), Qt::RightButton, {}, QPoint(120, 180));
         QTest::keyClick(screen(), Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(storeText(), QString());
+        QCOMPARE(storeText(), QByteArray());
         QCOMPARE(OT->text(), QString());
     }
 
@@ -596,7 +596,7 @@ private slots:
         QCOMPARE(window->pos(), position);
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("OT"))->text(), QString());
         window->close();
-        const QString saved = storeText();
+        const QByteArray saved = storeText();
         QCOMPARE(ReadSetting(saved, u"Setari", u"Left", {}).trimmed().toLongLong(),
                  qint64(position.x()) * 15);
         QCOMPARE(ReadSetting(saved, u"Setari", u"Top", {}).trimmed().toLongLong(),

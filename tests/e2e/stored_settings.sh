@@ -61,22 +61,20 @@ for stored in "600000 32401" "-1e400 -32768"; do
     expect_settings "$X" "$Y" normal
 done
 
-# A store that cannot be read as text is not the program's to repair: the
-# window starts with the defaults and leaves the file as it found it.
-note "a file of random bytes"
+# Bytes that are no UTF-8 text hide neither the entries nor themselves: the
+# window starts where the file says, and closing it where it stands writes
+# the file back byte for byte.
+note "a file with bytes that are not UTF-8"
 rm -rf "$SETTINGS_DIR"
 mkdir -p "$SETTINGS_DIR"
-{
-    printf '[Setari]\nTop= 1500\nLeft= 1500\nOnTop= 0\n\xff\xfe'
-    head -c 512 /dev/urandom
-} >"$SETTINGS"
-cp "$SETTINGS" "$WORK/corrupt.conf"
+printf '; r\xe9glages\n[Setari]\nTop= 1500\n\xff\xfe\x00\x93\nLeft= 1500\nOnTop= 0\n[Fen\xeatre]\nx=\xc0\xaf' >"$SETTINGS"
+cp "$SETTINGS" "$WORK/latin1.conf"
 start_mirvane
-expect_position 0 0
-expect_band above
+expect_position 100 100
+expect_band normal
 click_at 1 "$LAMP"
 expect_exit 0
-cmp -s "$SETTINGS" "$WORK/corrupt.conf" || fail "the program rewrote a settings file it could not read"
+cmp -s "$SETTINGS" "$WORK/latin1.conf" || fail "saving changed bytes that it had no reason to change"
 
 note "a folder in place of the file"
 rm -rf "$SETTINGS_DIR"
