@@ -1,4 +1,5 @@
 #include "main_window/close_requests.h"
+#include "main_window/command_line.h"
 #include "main_window/mirvane.h"
 #include "main_window/toolkit.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char *argv[])
     // A desktop launch may leave standard error a pipe that nobody reads: a
     // warning then fails to be written instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
     PreferX11();
     QApplication application(argc, argv);
     // A steady caret: a blinking one would wake the idle program twice a
