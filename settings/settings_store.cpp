@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
 #include <QtGlobal>
@@ -28,6 +29,9 @@ constexpr qint64 MaximumSize = 1024 * 1024;
 // Another instance holds the lock only while it saves, for milliseconds.
 constexpr int LockWaitMs = 5000;
 constexpr int LockPollMs = 10;
+// How long a lock may stand before it is taken over from anyone who does not
+// hold it live: well beyond a save, well within what a close may take.
+constexpr int LockTakeOverMs = 500;
 
 struct Line
 {
@@ -159,6 +163,23 @@ QByteArray StoreBytes(const QString &path, QString *problem)
     return bytes;
 }
 
+// A save that was killed before its new file took the store's place leaves
+// that file under the name that QSaveFile gives it: the store's name, a dot
+// and six letters. The caller holds the lock, so no save is under way.
+void RemoveLeftovers(const QString &path)
+{
+    const QFileInfo store(path);
+    const QRegularExpression leftover(
+        u"^%1\\.[A-Za-z]{6}$"_s.arg(QRegularExpression::escape(store.fileName())));
+    QDir folder = store.dir();
+    const QStringList candidates =
+        folder.entryList({store.fileName() + u".??????"_s}, QDir::Files | QDir::NoSymLinks);
+    for (const QString &name : candidates) {
+        if (leftover.match(name).hasMatch())
+            folder.remove(name);
+    }
+}
+
 QString LockProblem(QLockFile::LockError error)
 {
     switch (error) {
@@ -277,10 +298,21 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
     // that start together try again together and only one of them gets
     // through each time; with more than a few, the last ones run out of time.
     const QDeadlineTimer deadline(LockWaitMs);
-    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired())
+    const QDeadlineTimer takeOver(LockTakeOverMs);
+    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError
+           && !deadline.hasExpired()) {
+        // Qt itself takes over only the lock of a process of this host that
+        // has ended; one that it cannot judge (empty, garbage, another
+        // host's) it would respect for half a minute. removeStaleLockFile()
+        // removes a lock only where it can lock the file itself, which a live
+        // holder prevents, so this leaves a lock in use alone.
+        if (takeOver.hasExpired())
+            lock.removeStaleLockFile();
         QThread::msleep(LockPollMs);
+    }
     if (!lock.isLocked())
         return fail(LockProblem(lock.error()));
+    RemoveLeftovers(path);
 
     // What cannot be read is not overwritten: it may hold entries of others.
     QString problem;

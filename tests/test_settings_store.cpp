@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <latch>
 #include <memory>
 #include <optional>
@@ -121,6 +122,10 @@ private slots:
     void failedSaveLeavesFileAsItWas();
     void concurrentSavesLoseNoEntry();
     void saveTakesOverLockOfDeadProcess();
+    void saveTakesOverLockThatQtCannotJudge_data();
+    void saveTakesOverLockThatQtCannotJudge();
+    void saveWaitsForLiveLock();
+    void saveRemovesLeftoversOfKilledSaves();
 
 private:
     QString storePath() const;
@@ -572,6 +577,76 @@ void TestSettingsStore::saveTakesOverLockOfDeadProcess()
 
     QCOMPARE(ReadSetting(ReadSettingsText(App), Section, u"Top"_s, u"0"_s), u" 1230"_s);
     QVERIFY(!QFileInfo::exists(lockPath));
+}
+
+void TestSettingsStore::saveTakesOverLockThatQtCannotJudge_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+
+    std::mt19937 random(11);
+    QByteArray garbage;
+    for (int i = 0; i < 64; ++i)
+        garbage.append(char(random()));
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << garbage;
+    QTest::newRow("another host's")
+        << "4242\nmirvane\nelsewhere\n0123456789abcdef0123456789abcdef\n"
+           "01234567-89ab-cdef-0123-456789abcdef\n"_ba;
+}
+
+void TestSettingsStore::saveTakesOverLockThatQtCannotJudge()
+{
+    QFETCH(QByteArray, lock);
+    // Left just now, so that Qt's own rule for old locks does not apply.
+    PutFile(storePath() + u".lock"_s, lock);
+
+    QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
+
+    QCOMPARE(ReadSetting(ReadSettingsText(App), Section, u"Top"_s, u"0"_s), u" 1230"_s);
+    QVERIFY(!QFileInfo::exists(storePath() + u".lock"_s));
+}
+
+void TestSettingsStore::saveWaitsForLiveLock()
+{
+    // A holder that keeps the lock for longer than a lock that nobody holds
+    // is left standing, and writes the store before it lets go. A save that
+    // took the lock over would be undone by that write.
+    QVERIFY(QDir().mkpath(QFileInfo(storePath()).absolutePath()));
+    QLockFile held(storePath() + u".lock"_s);
+    QVERIFY(held.tryLock(0));
+    bool saved = false;
+    std::thread saving([&saved] { saved = WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    PutFile(storePath(), "[Setari]\nHolder= 1\n"_ba);
+    held.unlock();
+    saving.join();
+
+    QVERIFY(saved);
+    QCOMPARE(FileBytes(storePath()), "[Setari]\nHolder= 1\nTop= 1230\n"_ba);
+}
+
+void TestSettingsStore::saveRemovesLeftoversOfKilledSaves()
+{
+    const QDir folder = QFileInfo(storePath()).dir();
+    PutFile(storePath(), "[Setari]\nTop= 1\n"_ba);
+    const QStringList leftovers{u"Mirvane.conf.lydxEP"_s, u"Mirvane.conf.QWERTY"_s};
+    // Names that QSaveFile does not give, and a folder.
+    const QStringList others{u"Mirvane.conf.bak"_s, u"Mirvane.conf.AbCdEfG"_s,
+                             u"Mirvane.conf.Ab3dEf"_s, u"Other.conf.AbCdEf"_s,
+                             u"Mirvane.confxAbCdEf"_s};
+    for (const QString &name : leftovers + others)
+        PutFile(folder.filePath(name), "[Setari]\nTop= 5\n"_ba);
+    QVERIFY(folder.mkdir(u"Mirvane.conf.AbCdEf"_s));
+
+    QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
+
+    QStringList expected = others;
+    expected << u"Mirvane.conf"_s << u"Mirvane.conf.AbCdEf"_s;
+    expected.sort();
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             expected);
+    QCOMPARE(FileBytes(folder.filePath(u"Mirvane.conf.bak"_s)), "[Setari]\nTop= 5\n"_ba);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
