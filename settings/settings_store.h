@@ -58,9 +58,9 @@ struct Setting
 // losing each other's entries; a lock left by a process that has died is
 // taken over at once, and one that no live process holds (empty, garbage,
 // another host's) after half a second. Under the lock, the temporary files
-// of a save that was killed midway are removed. A store that exists but cannot be read (unreadable, not a
-// regular file, too large) is left as it is rather than overwritten. On any failure,
-// a full disk included, the old file stays untouched, one line naming the
-// file and the reason goes to the warning log (standard error) and the
-// result is false.
+// of a save that was killed midway are removed. A store that exists but
+// cannot be read (unreadable, not a regular file, too large) is left as it
+// is rather than overwritten. On any failure, a full disk included, the old
+// file stays untouched, one line naming the file and the reason goes to the
+// warning log (standard error) and the result is false.
 bool WriteSettings(QStringView application, QStringView section, const QList<Setting> &entries);
