@@ -109,6 +109,7 @@ Mirvane::Mirvane(QWidget *parent)
     , OT(NewCaption(this, "OT", Layout::OT, Layout::IndicatorFontPixels, Layout::IndicatorText))
     , Close(NewLabel(this, "Close", Layout::Close))
     , Compute(NewLabel(this, "Compute", Layout::Compute))
+    , Stack(new Stacking(*this))
 {
     setWindowTitle(QStringLiteral("Mirvane"));
     setFixedSize(Layout::WindowSize);
@@ -139,6 +140,7 @@ Mirvane::Mirvane(QWidget *parent)
     connect(Compute, &Label::clicked, this, &Mirvane::Compute_Click);
     connect(Compute, &Label::mouseMoved, this, &Mirvane::Compute_MouseMove);
     connect(Close, &Label::clicked, this, &Mirvane::CLose_Click);
+    connect(Stack, &Stacking::bandChanged, this, &Mirvane::FollowBand);
     // The lamp and the on-top switch from the keyboard, by the same roads as
     // the pointer's.
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &Mirvane::CLose_Click);
@@ -282,18 +284,26 @@ void Mirvane::ToggleOnTop()
 
 void Mirvane::TopMost()
 {
-    OT->setText(QStringLiteral("Top"));
-    OT->adjustSize();
-    OnTopFlag = true;
+    ShowOnTop(true);
     PlaceInBand(Band::TopMost);
 }
 
 void Mirvane::NoTopMost()
 {
-    OT->setText(QString());
-    OT->adjustSize();
-    OnTopFlag = false;
+    ShowOnTop(false);
     PlaceInBand(Band::Normal);
+}
+
+void Mirvane::ShowOnTop(bool onTop)
+{
+    OT->setText(onTop ? QStringLiteral("Top") : QString());
+    OT->adjustSize();
+    OnTopFlag = onTop;
+}
+
+void Mirvane::FollowBand(Band band)
+{
+    ShowOnTop(band == Band::TopMost);
 }
 
 void Mirvane::Incarca()
@@ -359,7 +369,7 @@ void Mirvane::PlaceInBand(Band band)
     const int down = PixelsFromTwips(float(height()) * downTwips, downTwips);
     const QRect pixels(EdgePixels(LeftTwips(), acrossTwips, across),
                        EdgePixels(TopTwips(), downTwips, down), across, down);
-    SetWindowBand(*this, band, pixels);
+    Stack->Place(band, pixels);
 }
 
 void Mirvane::EndProgram()

@@ -10,6 +10,7 @@ enum class Band;
 
 class Field;
 class Label;
+class Stacking;
 class QCloseEvent;
 class QMouseEvent;
 class QPoint;
@@ -53,6 +54,11 @@ private:
     void ToggleOnTop();
     void TopMost();
     void NoTopMost();
+    // Every change of OnTopFlag after it is restored goes through here, with
+    // the caption of OT that shows it.
+    void ShowOnTop(bool onTop);
+    // The window manager has moved the window into `band` on its own.
+    void FollowBand(Band band);
     // Restores the window's place and on-top state from the settings store.
     void Incarca();
     // Saves the window's place and on-top state to the settings store.
@@ -73,6 +79,7 @@ private:
     Label *OT;
     Label *Close;
     Label *Compute;
+    Stacking *Stack;
 
     bool OnTopFlag = false;
     std::optional<double> LValue;

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-    # build
-    cmake g++ make qt6-base-dev librsvg2-bin netpbm
+    # build, with XCB, through which the window keeps its stacking band on X11
+    cmake g++ make qt6-base-dev librsvg2-bin netpbm pkgconf libxcb1-dev
     # run: Qt's X11 platform plugin, and Liberation Sans standing in for Arial
     qt6-qpa-plugins fonts-liberation fontconfig
     # test: a headless X server, a real window manager and the tools that drive them
@@ -16,9 +16,9 @@ packages=(
     # package: Debian's checker of packages, and readelf for the program's
     # stack protector, which lintian does not check
     lintian binutils
-    # benchmarks: Google Benchmark, and XCB with its DAMAGE extension for
-    # watching a window reach the screen
-    libbenchmark-dev pkgconf libxcb1-dev libxcb-damage0-dev
+    # benchmarks: Google Benchmark, and XCB's DAMAGE extension for watching
+    # a window reach the screen
+    libbenchmark-dev libxcb-damage0-dev
     # fuzzing and sanitizers: clang with libFuzzer and its sanitizer runtimes
     clang libclang-rt-14-dev
     # the format check of the C++ files

@@ -1,10 +1,55 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+
+#include <cstdint>
+
 class QRect;
 class QWidget;
+struct xcb_connection_t;
 
 enum class Band { TopMost, Normal };
 
-// Places the window at `pixels` in the given stacking band, and shows it if
-// it is hidden, without making it the active window.
-void SetWindowBand(QWidget &window, Band band, const QRect &pixels);
+// Puts a window into a stacking band and keeps the band true to the window
+// manager's. Qt reports neither of two things that change it behind the
+// program's back: the window manager moving the window into the other band
+// (from its own window menu, or for another program), and a window manager
+// taking over the screen, which knows nothing of the band asked of the one
+// before. On X11 both are read from the X server's events: the first is
+// reported, the second answered by asking for the band again. Elsewhere the
+// band is what Qt makes of the window's flags, and nothing is reported.
+class Stacking : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    explicit Stacking(QWidget &window);
+
+    // Places the window at `pixels` in `band`, and shows it if it is hidden,
+    // without making it the active window.
+    void Place(Band band, const QRect &pixels);
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+signals:
+    // The window manager keeps the window in `band`, another than the one
+    // last asked for or reported.
+    void bandChanged(Band band);
+
+private:
+    bool Managed() const;
+    Band ManagersBand() const;
+    void Ask(Band band);
+    void Follow(Band band);
+
+    QWidget &window;
+    Band wanted = Band::Normal;
+    // Between a request and the window manager's answer, the band it
+    // records is the one from before the request, not a change of its own.
+    bool answerPending = false;
+    xcb_connection_t *connection = nullptr;
+    std::uint32_t netWmState = 0;
+    std::uint32_t netWmStateAbove = 0;
+    std::uint32_t netSupportingWmCheck = 0;
+};

@@ -120,6 +120,22 @@ expect_band() {
     esac
 }
 
+# Whether the on-top indicator under the lamp shows its caption: the panel
+# there is dark grey, the caption's letters light grey.
+indicator_shown() {
+    xwd -id "$WID" -silent | xwdtopnm 2>/dev/null | pamcut -left 350 -top 14 -width 13 -height 10 |
+        pnmtoplainpnm | tail -n +4 | tr -s ' ' '\n' | awk '$1 > 128 { lit = 1 } END { exit !lit }'
+}
+
+indicator_hidden() {
+    ! indicator_shown
+}
+
+# expect_indicator shown|hidden
+expect_indicator() {
+    wait_until 10 "the on-top indicator to be $1" "indicator_$1"
+}
+
 # The place that the program asked the window manager for when it mapped
 # the window, as "X, Y".
 requested_location() {
