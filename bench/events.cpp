@@ -4,7 +4,16 @@
 // computation and the formatting of the result, and hands the result line
 // the text that it already shows. That text must not be painted again.
 //
-//   mirvane_events [MOVES]   (100000 of each kind by default)
+// The same move with a megabyte and with ten megabytes of digits in the
+// first field, against the move with a short text, shows that hovering costs
+// the same at any length; and a unit letter typed at the end of a megabyte of
+// digits, against a plain digit typed there, shows what the rewrite of the
+// field costs beyond the key itself.
+//
+//   mirvane_events [MOVES [KEYS [LONG]]]
+//
+// MOVES of each kind (100000 by default), KEYS of each kind (40), and LONG
+// digits for the megabyte (1048576; ten times as many for the ten megabytes).
 
 #include "main_window/mirvane.h"
 
@@ -18,10 +27,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // Counts the paint events that a widget receives.
 class PaintCounter : public QObject
@@ -55,6 +68,42 @@ struct Path
     }
 };
 
+// A window shown with its fields filled, and how to reach its parts.
+struct Subject
+{
+    explicit Subject(const QString &inductance)
+    {
+        window.Load();
+        LT = window.findChild<QLineEdit *>(QStringLiteral("LT"));
+        CT = window.findChild<QLineEdit *>(QStringLiteral("CT"));
+        FL = window.findChild<QLabel *>(QStringLiteral("FL"));
+        compute = window.findChild<QWidget *>(QStringLiteral("Compute"));
+        if (!QTest::qWaitForWindowExposed(&window) || !LT || !CT || !FL || !compute)
+            return;
+        LT->setText(inductance);
+        CT->setText(QStringLiteral("10n"));
+        overCompute = Path{compute->geometry().adjusted(1, 1, -1, -1)};
+        ready = true;
+    }
+
+    // The paint that a change asks for is a posted event.
+    void move(QPoint at)
+    {
+        QWindow *surface = window.windowHandle();
+        qt_handleMouseEvent(surface, at, surface->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                            QEvent::MouseMove, Qt::NoModifier, 0);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    Mirvane window;
+    QLineEdit *LT = nullptr;
+    QLineEdit *CT = nullptr;
+    QLabel *FL = nullptr;
+    QWidget *compute = nullptr;
+    Path overCompute;
+    bool ready = false;
+};
+
 double Median(std::vector<double> values)
 {
     const auto middle = values.begin() + std::ssize(values) / 2;
@@ -62,13 +111,27 @@ double Median(std::vector<double> values)
     return *middle;
 }
 
+double NanosecondsOf(const std::function<void()> &work)
+{
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+const char *Verdict(double ratio, double goal)
+{
+    return ratio <= goal ? "met" : "not met";
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const int moves = argc > 1 ? std::atoi(argv[1]) : 100000;
-    if (moves <= 0) {
-        std::fprintf(stderr, "usage: %s [MOVES]\n", argv[0]);
+    const int keys = argc > 2 ? std::atoi(argv[2]) : 40;
+    const int digits = argc > 3 ? std::atoi(argv[3]) : 1 << 20;
+    if (moves <= 0 || keys <= 0 || digits <= 0 || digits > (1 << 26)) {
+        std::fprintf(stderr, "usage: %s [MOVES [KEYS [LONG]]]\n", argv[0]);
         return 2;
     }
     // The window saves its place when it closes; that goes to a folder that
@@ -81,77 +144,116 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
-    Mirvane window;
-    window.Load();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "the window was never shown\n");
-        return 1;
+    // Leading zeros keep the number, and so the result, of the short text.
+    const auto zeros = [](int count) { return QString(count, u'0') + QStringLiteral("100u"); };
+    Subject shortText(QStringLiteral("100u"));
+    Subject megabyte(zeros(digits));
+    Subject tenMegabytes(zeros(10 * digits));
+    Subject *const subjects[] = {&shortText, &megabyte, &tenMegabytes};
+    int primed = 0;
+    for (Subject *subject : subjects) {
+        if (!subject->ready) {
+            std::fprintf(stderr, "a window was never shown, or lacks LT, CT, FL or Compute\n");
+            return 1;
+        }
+        subject->move(subject->overCompute.At(primed++));
     }
-    auto *inductance = window.findChild<QLineEdit *>(QStringLiteral("LT"));
-    auto *capacitance = window.findChild<QLineEdit *>(QStringLiteral("CT"));
-    auto *result = window.findChild<QLabel *>(QStringLiteral("FL"));
-    auto *compute = window.findChild<QWidget *>(QStringLiteral("Compute"));
-    if (!inductance || !capacitance || !result || !compute) {
-        std::fprintf(stderr, "the window lacks LT, CT, FL or Compute\n");
-        return 1;
-    }
-    inductance->setText(QStringLiteral("100u"));
-    capacitance->setText(QStringLiteral("10n"));
-
-    // Inside the hotspot, and below the result line where only the panel is.
-    const Path overCompute{compute->geometry().adjusted(1, 1, -1, -1)};
-    const Path overBackground{QRect(10, 180, 200, 15)};
-    QWindow *surface = window.windowHandle();
-    const auto move = [surface](QPoint at) {
-        qt_handleMouseEvent(surface, at, surface->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                            QEvent::MouseMove, Qt::NoModifier, 0);
-        // The paint that a change asks for is a posted event.
-        QCoreApplication::sendPostedEvents();
-    };
-
-    move(overCompute.At(0));
     QCoreApplication::processEvents();
-    const QString shown = result->text();
-    PaintCounter resultPaints(result);
-    PaintCounter windowPaints(&window);
+    const QString shown = shortText.FL->text();
+    for (Subject *subject : subjects) {
+        if (shown.isEmpty() || subject->FL->text() != shown) {
+            std::fprintf(stderr, "the result lines differ: \"%s\" and \"%s\"\n",
+                         qUtf8Printable(shown), qUtf8Printable(subject->FL->text()));
+            return 1;
+        }
+    }
+    PaintCounter resultPaints(shortText.FL);
+    PaintCounter windowPaints(&shortText.window);
+
+    // Below the result line, where only the panel is.
+    const Path overBackground{QRect(10, 180, 200, 15)};
+    struct Kind
+    {
+        Subject *subject;
+        const Path *path;
+        std::vector<double> ns;
+    };
+    Kind overCompute{&shortText, &shortText.overCompute, {}};
+    Kind background{&shortText, &overBackground, {}};
+    Kind overMegabyte{&megabyte, &megabyte.overCompute, {}};
+    Kind overTenMegabytes{&tenMegabytes, &tenMegabytes.overCompute, {}};
+    Kind *const kinds[] = {&overCompute, &background, &overMegabyte, &overTenMegabytes};
 
     // Blocks of each kind take turns, so that a drift of the machine's speed
-    // during the run falls on both alike.
+    // during the run falls on all alike.
     constexpr int Block = 1000;
-    std::vector<double> computeNs, backgroundNs;
-    computeNs.reserve(std::size_t(moves));
-    backgroundNs.reserve(std::size_t(moves));
-    using Clock = std::chrono::steady_clock;
+    for (Kind *kind : kinds)
+        kind->ns.reserve(std::size_t(moves));
     for (int done = 0; done < moves; done += Block) {
-        for (const auto &[path, times] :
-             {std::pair{&overCompute, &computeNs}, std::pair{&overBackground, &backgroundNs}}) {
+        for (Kind *kind : kinds) {
             for (int step = done; step < std::min(moves, done + Block); ++step) {
-                const auto start = Clock::now();
-                move(path->At(step));
-                times->push_back(
-                    std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+                kind->ns.push_back(
+                    NanosecondsOf([kind, step] { kind->subject->move(kind->path->At(step)); }));
             }
         }
     }
     QCoreApplication::processEvents();
 
-    const double overComputeNs = Median(computeNs);
-    const double overBackgroundNs = Median(backgroundNs);
+    const double computeNs = Median(overCompute.ns);
+    const double backgroundNs = Median(background.ns);
+    const double megabyteRatio = Median(overMegabyte.ns) / computeNs;
+    const double tenMegabytesRatio = Median(overTenMegabytes.ns) / computeNs;
     std::printf("%d mouse moves of each kind, median cost per move:\n", moves);
-    std::printf("  over Compute     %9.0f ns   (result \"%s\")\n", overComputeNs,
+    std::printf("  over Compute     %9.0f ns   (result \"%s\")\n", computeNs,
                 qUtf8Printable(shown));
-    std::printf("  over background  %9.0f ns\n", overBackgroundNs);
-    std::printf("  ratio            %9.2f\n", overComputeNs / overBackgroundNs);
+    std::printf("  over background  %9.0f ns\n", backgroundNs);
+    std::printf("  ratio            %9.2f\n", computeNs / backgroundNs);
     std::printf("  paints of the result line %d, of the window %d\n", resultPaints.count,
                 windowPaints.count);
+    std::printf("  over Compute, %d digits in LT      %9.0f ns   ratio to a short text %5.2f"
+                "   goal <= 1.20: %s\n",
+                digits, Median(overMegabyte.ns), megabyteRatio, Verdict(megabyteRatio, 1.2));
+    std::printf("  over Compute, %d digits in LT     %9.0f ns   ratio to a short text %5.2f"
+                "   goal <= 1.20: %s\n",
+                10 * digits, Median(overTenMegabytes.ns), tenMegabytesRatio,
+                Verdict(tenMegabytesRatio, 1.2));
 
-    if (shown.isEmpty() || result->text() != shown) {
+    if (shortText.FL->text() != shown) {
         std::fprintf(stderr, "the result line shows \"%s\", expected an unchanged result\n",
-                     qUtf8Printable(result->text()));
+                     qUtf8Printable(shortText.FL->text()));
         return 1;
     }
     if (resultPaints.count != 0) {
         std::fprintf(stderr, "an unchanged result was painted again\n");
+        return 1;
+    }
+
+    // Each key goes to the same text, set again between keys and not timed;
+    // the two kinds take turns.
+    QLineEdit *field = megabyte.LT;
+    const QString typedOn(digits, u'1');
+    std::vector<double> plainNs, unitNs;
+    for (int key = 0; key < keys; ++key) {
+        for (const auto &[code, times] :
+             {std::pair{Qt::Key_5, &plainNs}, std::pair{Qt::Key_U, &unitNs}}) {
+            field->setText(typedOn);
+            QCoreApplication::sendPostedEvents();
+            times->push_back(NanosecondsOf([field, code] {
+                QTest::keyClick(field, code);
+                QCoreApplication::sendPostedEvents();
+            }));
+        }
+    }
+    const double plainKeyNs = Median(plainNs);
+    const double unitKeyNs = Median(unitNs);
+    std::printf("%d keys of each kind at the end of %d digits in LT, median cost per key:\n", keys,
+                digits);
+    std::printf("  plain digit      %9.0f ns\n", plainKeyNs);
+    std::printf("  unit letter      %9.0f ns   ratio %5.2f   goal <= 1.10: %s\n", unitKeyNs,
+                unitKeyNs / plainKeyNs, Verdict(unitKeyNs / plainKeyNs, 1.1));
+    if (!field->text().endsWith(u"1 uH")) {
+        std::fprintf(stderr, "the unit letter was not taken: the field ends in \"%s\"\n",
+                     qUtf8Printable(field->text().right(8)));
         return 1;
     }
     return 0;

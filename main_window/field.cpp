@@ -4,8 +4,38 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
 
 #include <limits>
+#include <utility>
+
+namespace {
+
+// A line edit hands every new text to its validator before laying it out,
+// and takes what the validator makes of it: the one point where a change
+// can be rewritten before it is shown.
+class ChangeValidator : public QValidator
+{
+public:
+    ChangeValidator(Field::ChangeHandling changeHandling, QObject *parent)
+        : QValidator(parent)
+        , handling(std::move(changeHandling))
+    { }
+
+    State validate(QString &text, int &caret) const override
+    {
+        if (std::optional<QString> rewritten = handling(text)) {
+            text = *std::move(rewritten);
+            caret = int(text.size());
+        }
+        return Acceptable;
+    }
+
+private:
+    Field::ChangeHandling handling;
+};
+
+} // namespace
 
 Field::Field(QWidget *parent)
     : QLineEdit(parent)
@@ -20,6 +50,12 @@ Field::Field(QWidget *parent)
 double Field::leadingNumber() const
 {
     return number;
+}
+
+void Field::setChangeHandling(ChangeHandling handling)
+{
+    delete validator();
+    setValidator(handling ? new ChangeValidator(std::move(handling), this) : nullptr);
 }
 
 void Field::focusInEvent(QFocusEvent *event)

@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 
+#include <functional>
+#include <optional>
+
 class QFocusEvent;
 class QKeyEvent;
 
@@ -18,6 +21,15 @@ public:
     // LeadingNumber of the current text, read once for each change of the
     // text, so that asking for it costs the same at any length.
     double leadingNumber() const;
+
+    // What every new text of the field becomes, asked before the field lays
+    // the text out and shows it, so that a rewritten text is laid out once:
+    // the rewritten text, with the caret at its end, or nothing to take the
+    // text as it is. A rewritten text is asked about in turn. The field also
+    // asks about its unchanged text when it loses the focus or Return is
+    // pressed. An empty handling takes every text as it is.
+    using ChangeHandling = std::function<std::optional<QString>(const QString &text)>;
+    void setChangeHandling(ChangeHandling handling);
 
 signals:
     void gotFocus();

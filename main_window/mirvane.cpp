@@ -24,6 +24,9 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 constexpr QStringView Application = u"Mirvane";
@@ -80,23 +83,22 @@ QString LastCharacter(const QString &text)
     return text.right(pair ? 2 : 1);
 }
 
-// Both fields handle a change alike: once the last character is one of the
-// field's unit letters, the value is stored and the text rewritten with the
-// unit text. The change that the rewrite sets off ends on the unit text's
-// final letter, which is no unit letter, and so changes nothing.
-void HandleChange(Field &field, Quantity quantity, std::optional<double> &value, QString &lastChar,
-                  bool ready)
+// Both fields handle a change alike, before the field shows it: once the
+// last character is one of the field's unit letters, the value is stored and
+// the text rewritten with the unit text, which the field shows with the
+// caret at its end. The rewritten text is handled in turn; it ends on the
+// unit text's final letter, which is no unit letter, and so changes nothing.
+std::optional<QString> HandleChange(const QString &text, Quantity quantity,
+                                    std::optional<double> &value, QString &lastChar, bool ready)
 {
     if (!ready)
-        return;
-    const QString text = field.text();
+        return std::nullopt;
     lastChar = LastCharacter(text);
-    const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text);
+    std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text);
     if (!entry)
-        return;
+        return std::nullopt;
     value = entry->value;
-    field.setText(entry->text);
-    field.end(false);
+    return std::move(entry->text);
 }
 
 } // namespace
@@ -129,9 +131,9 @@ Mirvane::Mirvane(QWidget *parent)
     OT->setAccessibleDescription(
         QStringLiteral("Shows Top while the window stays above the others"));
 
-    connect(LT, &QLineEdit::textChanged, this, &Mirvane::LT_Change);
+    LT->setChangeHandling(std::bind_front(&Mirvane::LT_Change, this));
     connect(LT, &Field::gotFocus, this, &Mirvane::LT_GotFocus);
-    connect(CT, &QLineEdit::textChanged, this, &Mirvane::CT_Change);
+    CT->setChangeHandling(std::bind_front(&Mirvane::CT_Change, this));
     connect(CT, &Field::gotFocus, this, &Mirvane::CT_GotFocus);
     // Return in a field gives keyboard users the computation that the
     // pointer gets over the circuit drawing.
@@ -151,6 +153,15 @@ Mirvane::Mirvane(QWidget *parent)
     connect(CT, &Field::copyWithoutSelection, this, &Mirvane::CopyResult);
     FL->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FL, &QWidget::customContextMenuRequested, this, &Mirvane::FL_ContextMenu);
+}
+
+Mirvane::~Mirvane()
+{
+    // QWidget's destructor closes the window, which takes the focus from a
+    // field, and the field asks its change handling about its text once
+    // more: by then the window's own members are gone.
+    LT->setChangeHandling(nullptr);
+    CT->setChangeHandling(nullptr);
 }
 
 void Mirvane::Load()
@@ -226,9 +237,9 @@ void Mirvane::Form_MouseMove(short Button, short, float, float)
     DragWindow(*this);
 }
 
-void Mirvane::LT_Change()
+std::optional<QString> Mirvane::LT_Change(const QString &Text)
 {
-    HandleChange(*LT, Quantity::Inductance, LValue, LLastChar, LReady);
+    return HandleChange(Text, Quantity::Inductance, LValue, LLastChar, LReady);
 }
 
 void Mirvane::LT_GotFocus()
@@ -236,9 +247,9 @@ void Mirvane::LT_GotFocus()
     LT->setText(QString());
 }
 
-void Mirvane::CT_Change()
+std::optional<QString> Mirvane::CT_Change(const QString &Text)
 {
-    HandleChange(*CT, Quantity::Capacitance, CValue, CLastChar, CReady);
+    return HandleChange(Text, Quantity::Capacitance, CValue, CLastChar, CReady);
 }
 
 void Mirvane::CT_GotFocus()

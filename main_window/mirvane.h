@@ -24,6 +24,7 @@ class Mirvane : public QWidget
 
 public:
     explicit Mirvane(QWidget *parent = nullptr);
+    ~Mirvane() override;
 
     // Runs the load handler, then shows the window, which the handler has
     // normally shown already.
@@ -40,9 +41,9 @@ private:
     void Form_Unload(short &Cancel);
     void Form_MouseDown(short Button, short Shift, float X, float Y);
     void Form_MouseMove(short Button, short Shift, float X, float Y);
-    void LT_Change();
+    std::optional<QString> LT_Change(const QString &Text);
     void LT_GotFocus();
-    void CT_Change();
+    std::optional<QString> CT_Change(const QString &Text);
     void CT_GotFocus();
     void Compute_Click();
     void Compute_MouseMove(short Button, short Shift, float X, float Y);
