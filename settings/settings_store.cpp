@@ -22,8 +22,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A store holds a few short lines; a larger file is not one, and reading it
-// would only cost time and memory at start-up.
+// A store holds a few short lines; reading more of a file than this would
+// only cost time and memory at start-up.
 constexpr qint64 MaximumSize = 1024 * 1024;
 
 // Another instance holds the lock only while it saves, for milliseconds.
@@ -133,24 +133,27 @@ void EndLine(QByteArray &text, QByteArrayView newline)
         text += newline;
 }
 
-// The bytes of the store at `path`, empty when there is no file. A file that
-// is there but cannot be read also gives no bytes, and `problem` then tells
-// why.
-QByteArray StoreBytes(const QString &path, QString *problem)
+// What the store at `path` holds, as far as it is read.
+struct Store
 {
-    const auto unusable = [problem](const QString &reason) {
-        *problem = reason;
-        return QByteArray();
-    };
+    // The file's bytes; of a file larger than MaximumSize, the whole lines
+    // within its first MaximumSize bytes. Empty when there is no file.
+    QByteArray bytes;
+    // Whether the file holds more than `bytes`.
+    bool cut = false;
+    // Why a file that is there gives no bytes; empty when it could be read.
+    QString problem;
+};
+
+Store ReadStore(const QString &path)
+{
+    const auto unusable = [](const QString &reason) { return Store{{}, false, reason}; };
     const QFileInfo info(path);
     if (!info.exists())
         return {};
     // Reading a named pipe or a device could block or never end.
     if (!info.isFile())
         return unusable(u"the file is not a regular file"_s);
-    const QString tooLarge = u"the file is larger than %1 bytes"_s.arg(MaximumSize);
-    if (info.size() > MaximumSize)
-        return unusable(tooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return unusable(u"cannot read the file: "_s + file.errorString());
@@ -158,9 +161,20 @@ QByteArray StoreBytes(const QString &path, QString *problem)
     QByteArray bytes = file.read(MaximumSize + 1);
     if (file.error() != QFileDevice::NoError)
         return unusable(u"cannot read the file: "_s + file.errorString());
-    if (bytes.size() > MaximumSize)
-        return unusable(tooLarge);
-    return bytes;
+    if (bytes.size() <= MaximumSize)
+        return {bytes, false, {}};
+    // A line cut at the bound could read as another value, " 15" for " 1500".
+    bytes.truncate(bytes.lastIndexOf('\n', MaximumSize - 1) + 1);
+    return {bytes, true, {}};
+}
+
+// A name beside the store that nothing holds yet.
+QString FreeName(const QString &base)
+{
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + u'.' + QString::number(n);
+    return name;
 }
 
 // A save that was killed before its new file took the store's place leaves
@@ -209,8 +223,7 @@ QString SettingsFilePath(QStringView application)
 
 QByteArray ReadSettingsText(QStringView application)
 {
-    QString problem;
-    return StoreBytes(SettingsFilePath(application), &problem);
+    return ReadStore(SettingsFilePath(application)).bytes;
 }
 
 std::optional<QString> IniValue(QByteArrayView ini, QStringView section, QStringView key)
@@ -315,10 +328,10 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
     RemoveLeftovers(path);
 
     // What cannot be read is not overwritten: it may hold entries of others.
-    QString problem;
-    QByteArray text = StoreBytes(path, &problem);
-    if (!problem.isEmpty())
-        return fail(problem);
+    const Store store = ReadStore(path);
+    if (!store.problem.isEmpty())
+        return fail(store.problem);
+    QByteArray text = store.bytes;
     for (const Setting &setting : entries)
         text = IniWithValue(text, section, setting.key, setting.value);
 
@@ -334,7 +347,22 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
     // data goes out; commit() syncs too, but does not look at the result.
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
         return fail(qt_error_string(errno));
-    if (!file.commit())
-        return fail(file.errorString());
+    if (!store.cut) {
+        if (!file.commit())
+            return fail(file.errorString());
+        return true;
+    }
+    // The new file holds only the part that was read; the old one, with
+    // every byte, stays beside it under a name of its own.
+    const QString setAside = FreeName(path + u".too-large"_s);
+    if (!QDir().rename(path, setAside))
+        return fail(u"cannot rename the file, larger than %1 bytes, to "_s.arg(MaximumSize)
+                    + setAside);
+    if (!file.commit()) {
+        const QString reason = file.errorString();
+        if (!QDir().rename(setAside, path))
+            return fail(reason + u"; the old file is now "_s + setAside);
+        return fail(reason);
+    }
     return true;
 }

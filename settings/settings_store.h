@@ -18,8 +18,9 @@
 // of XDG_CONFIG_HOME when that is unset, empty or not an absolute path.
 QString SettingsFilePath(QStringView application);
 
-// The bytes of the store; empty when the file is absent, unreadable, not a
-// regular file or larger than 1 MiB.
+// The bytes of the store; empty when the file is absent, unreadable or not a
+// regular file. Of a file larger than 1 MiB only the whole lines within its
+// first MiB are read.
 QByteArray ReadSettingsText(QStringView application);
 
 // The value of `key` in `[section]` of an INI text, both compared without
@@ -59,8 +60,11 @@ struct Setting
 // taken over at once, and one that no live process holds (empty, garbage,
 // another host's) after half a second. Under the lock, the temporary files
 // of a save that was killed midway are removed. A store that exists but
-// cannot be read (unreadable, not a regular file, too large) is left as it
-// is rather than overwritten. On any failure, a full disk included, the old
-// file stays untouched, one line naming the file and the reason goes to the
-// warning log (standard error) and the result is false.
+// cannot be read (unreadable, not a regular file) is left as it is rather
+// than overwritten. A store larger than 1 MiB is set aside beside the new
+// one, which holds what ReadSettingsText gives of it, under the store's name
+// followed by ".too-large", or by ".too-large.2" and so on where that is
+// taken. On any failure, a full disk included, the old file stays untouched,
+// one line naming the file and the reason goes to the warning log (standard
+// error) and the result is false.
 bool WriteSettings(QStringView application, QStringView section, const QList<Setting> &entries);

@@ -28,6 +28,15 @@ namespace {
 const QString App = u"Mirvane"_s;
 const QString Section = u"Setari"_s;
 
+// The most of a store that is read.
+constexpr qsizetype Limit = 1024 * 1024;
+
+// A comment line of `bytes` bytes, its newline included.
+QByteArray Padding(qsizetype bytes)
+{
+    return ';' + QByteArray(bytes - 2, '-') + '\n';
+}
+
 // How a fixture file at the store's path is odd.
 enum Oddity { PlainBytes, Unreadable, Directory, NamedPipe, Huge, InReadOnlyFolder };
 
@@ -118,6 +127,11 @@ private slots:
     void entriesFoundAmongAnyBytes();
     void oddFilesReadAsAbsent_data();
     void oddFilesReadAsAbsent();
+    void largeFileGivesItsFirstMebibyte_data();
+    void largeFileGivesItsFirstMebibyte();
+    void startReadsLittleOfHugeFile();
+    void saveSetsLargeFileAside_data();
+    void saveSetsLargeFileAside();
     void failedSaveLeavesFileAsItWas_data();
     void failedSaveLeavesFileAsItWas();
     void concurrentSavesLoseNoEntry();
@@ -452,7 +466,6 @@ void TestSettingsStore::oddFilesReadAsAbsent_data()
 
     const QByteArray entry = "[Setari]\nTop= 99\n"_ba;
     QTest::newRow("empty file") << int(PlainBytes) << QByteArray();
-    QTest::newRow("100 MB file") << int(Huge) << entry;
     QTest::newRow("unreadable file") << int(Unreadable) << entry;
     QTest::newRow("directory") << int(Directory) << entry;
     QTest::newRow("named pipe") << int(NamedPipe) << QByteArray();
@@ -474,6 +487,100 @@ void TestSettingsStore::oddFilesReadAsAbsent()
     QCOMPARE(ReadSetting(text, Section, u"Top"_s, u"0"_s), u"0"_s);
 }
 
+void TestSettingsStore::largeFileGivesItsFirstMebibyte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("left");
+
+    const QByteArray entries = "[Setari]\nTop= 1500\nLeft= 3000\n"_ba;
+    QTest::newRow("entries at the start") << entries + Padding(Limit) << u" 1500"_s << u" 3000"_s;
+    QTest::newRow("entries past the first MiB")
+        << Padding(Limit) + entries << u"default"_s << u"default"_s;
+    // " 15" of Top must not be taken for the whole value.
+    const QByteArray header = "[Setari]\nLeft= 3000\n"_ba;
+    const QByteArray cut = "Top= 15"_ba;
+    QTest::newRow("line cut at the bound")
+        << Padding(Limit - header.size() - cut.size()) + header + cut + "00\n" + Padding(100)
+        << u"default"_s << u" 3000"_s;
+}
+
+void TestSettingsStore::largeFileGivesItsFirstMebibyte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, top);
+    QFETCH(QString, left);
+    PutFile(storePath(), bytes);
+
+    const QByteArray text = ReadSettingsText(App);
+
+    QVERIFY(text.size() <= Limit);
+    QCOMPARE(ReadSetting(text, Section, u"Top"_s, u"default"_s), top);
+    QCOMPARE(ReadSetting(text, Section, u"left"_s, u"default"_s), left);
+}
+
+void TestSettingsStore::startReadsLittleOfHugeFile()
+{
+    // Counted in bytes read rather than in time.
+    QFile io(u"/proc/self/io"_s);
+    if (!io.open(QIODevice::ReadOnly))
+        QSKIP("no /proc/self/io to count the bytes read");
+    io.close();
+    const auto bytesRead = [&io] {
+        if (!io.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        const QByteArray counts = io.readAll();
+        io.close();
+        const qsizetype at = counts.indexOf("rchar: ") + 7;
+        return counts.mid(at, counts.indexOf('\n', at) - at).toLongLong();
+    };
+    MakeOdd(storePath(), Huge, "[Setari]\nTop= 99\n"_ba);
+    if (QTest::currentTestFailed())
+        return;
+
+    const qint64 before = bytesRead();
+    const QByteArray text = ReadSettingsText(App);
+    const qint64 read = bytesRead() - before;
+
+    QCOMPARE(ReadSetting(text, Section, u"Top"_s, u"0"_s), u" 99"_s);
+    QVERIFY2(read < 2 * Limit, qPrintable(u"%1 bytes read"_s.arg(read)));
+}
+
+void TestSettingsStore::saveSetsLargeFileAside_data()
+{
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("setAside");
+
+    QTest::newRow("first time") << QStringList() << u"Mirvane.conf.too-large"_s;
+    QTest::newRow("names taken") << QStringList{u"Mirvane.conf.too-large"_s,
+                                                u"Mirvane.conf.too-large.2"_s}
+                                 << u"Mirvane.conf.too-large.3"_s;
+}
+
+void TestSettingsStore::saveSetsLargeFileAside()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, setAside);
+    const QDir folder = QFileInfo(storePath()).dir();
+    const QByteArray old =
+        "; mine\n[Setari]\nTop= 1500\nOnTop= 0\n"_ba + Padding(Limit) + "[End]\n";
+    PutFile(storePath(), old);
+    for (const QString &name : taken)
+        PutFile(folder.filePath(name), name.toUtf8());
+
+    QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}, {u"Left"_s, u"-150"_s}}));
+
+    QCOMPARE(FileBytes(storePath()), "; mine\n[Setari]\nTop= 1230\nOnTop= 0\nLeft=-150\n"_ba);
+    QCOMPARE(FileBytes(folder.filePath(setAside)), old);
+    for (const QString &name : taken)
+        QCOMPARE(FileBytes(folder.filePath(name)), name.toUtf8());
+    // The next start reads the new store, and the next save is an ordinary one.
+    const QByteArray text = ReadSettingsText(App);
+    QCOMPARE(ReadSetting(text, Section, u"Top"_s, u"0"_s), u" 1230"_s);
+    QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 15"_s}}));
+    QCOMPARE(folder.entryList(QDir::Files).size(), taken.size() + 2);
+}
+
 void TestSettingsStore::failedSaveLeavesFileAsItWas_data()
 {
     QTest::addColumn<QString>("obstacle");
@@ -486,7 +593,6 @@ void TestSettingsStore::failedSaveLeavesFileAsItWas_data()
     QTest::newRow("folder is a file") << u"config/Mirvane"_s << int(PlainBytes) << entries << true;
     QTest::newRow("store is a directory") << store << int(Directory) << entries << true;
     QTest::newRow("store is a named pipe") << store << int(NamedPipe) << QByteArray() << true;
-    QTest::newRow("store is 100 MB") << store << int(Huge) << entries << true;
     QTest::newRow("store is unreadable") << store << int(Unreadable) << entries << false;
     QTest::newRow("read-only folder") << store << int(InReadOnlyFolder) << entries << false;
 }
