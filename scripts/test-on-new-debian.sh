@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# The README's test command on a brand-new machine: a minimal Debian 12 root
+# made by debootstrap, a fresh clone of this checkout's last commit copied in,
+# and `bash scripts/run-tests.sh` run there as root with a clean environment,
+# so that a package missing from scripts/install-deps.sh, or a tool that only
+# this machine has, fails the run. Ends with the test command's status.
+#
+#   bash scripts/test-on-new-debian.sh [COMMAND...]
+#
+# COMMAND, run by bash in the clone inside the root, replaces the test
+# command. The bare root is bootstrapped once and kept as a tarball in
+# $MIRVANE_ROOT_CACHE (/var/cache/mirvane-debian-root by default); every run
+# unpacks a fresh copy of it into $TMPDIR (/var/tmp by default) and removes it
+# afterwards, also when the run fails or is interrupted.
+set -euo pipefail
+
+suite=bookworm
+checkout=$(cd "$(dirname "$0")/.." && pwd)
+cache=${MIRVANE_ROOT_CACHE:-/var/cache/mirvane-debian-root}
+command=${*:-bash scripts/run-tests.sh}
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "$0 needs root, for debootstrap, chroot and mount" >&2
+    exit 1
+fi
+
+# The Debian source that this machine's apt takes $suite from: the first
+# stanza of a deb822 .sources file, or the first line of sources.list, that
+# names the suite itself (not $suite-updates or $suite-security).
+debian_mirror() {
+    local file
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        awk -v suite="$suite" '
+            function take() {
+                if (types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " suite " ") && uri != "" &&
+                    enabled != "no") {
+                    print uri
+                    exit
+                }
+                types = suites = uri = enabled = ""
+            }
+            /^[[:space:]]*#/ { next }
+            /^[[:space:]]*$/ { take(); next }
+            {
+                key = tolower($1)
+                sub(/^[^:]*:[[:space:]]*/, "")
+                if (key == "types:") types = $0
+                else if (key == "suites:") suites = $0
+                else if (key == "uris:") uri = $1
+                else if (key == "enabled:") enabled = tolower($1)
+            }
+            END { take() }
+        ' "$file"
+    done
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] || continue
+        sed -n -E "s/^[[:space:]]*deb[[:space:]]+(\[[^]]*\][[:space:]]+)?([^[:space:]]+)[[:space:]]+$suite[[:space:]].*/\2/p" "$file"
+    done
+}
+
+ensure_debootstrap() {
+    command -v debootstrap >/dev/null && return 0
+    echo "--- installing debootstrap"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get -o DPkg::Lock::Timeout=300 update -qq
+    apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends debootstrap
+}
+
+# The bare root, bootstrapped once. A lock keeps two first runs from
+# bootstrapping side by side; a tarball is only ever complete, since it is
+# renamed into place when written.
+tarball=$cache/$suite-minbase-$(dpkg --print-architecture).tar.gz
+ensure_tarball() {
+    mkdir -p "$cache"
+    exec 9>"$cache/lock"
+    flock 9
+    if [ ! -f "$tarball" ]; then
+        ensure_debootstrap
+        local mirror
+        mirror=$(debian_mirror | head -n 1)
+        [ -n "$mirror" ] || {
+            echo "no Debian source for $suite in /etc/apt/sources.list or /etc/apt/sources.list.d/" >&2
+            exit 1
+        }
+        echo "--- bootstrapping a minimal $suite root from $mirror (once; kept in $cache)"
+        local bare
+        bare=$(mktemp -d "$cache/bootstrap.XXXXXX")
+        if ! debootstrap --variant=minbase "$suite" "$bare" "$mirror" >"$cache/debootstrap.log" 2>&1; then
+            tail -n 30 "$cache/debootstrap.log" >&2
+            rm -rf --one-file-system "$bare"
+            echo "debootstrap failed; its log is $cache/debootstrap.log" >&2
+            exit 1
+        fi
+        tar -C "$bare" --numeric-owner -czf "$tarball.part" .
+        mv "$tarball.part" "$tarball"
+        rm -rf --one-file-system "$bare"
+    fi
+    exec 9>&-
+}
+
+root=
+mounts=()
+test_pid=
+
+# Mount points under the root, deepest first.
+mounted_under_root() {
+    awk -v root="$root" '$5 == root || index($5, root "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r
+}
+
+# Whatever still runs with the root as its /: the tests' X servers and
+# programs when the run was interrupted.
+processes_in_root() {
+    local dir
+    for dir in /proc/[0-9]*; do
+        [ "$(readlink "$dir/root" 2>/dev/null)" = "$root" ] && echo "${dir#/proc/}"
+    done
+    return 0
+}
+
+end_processes_in_root() {
+    local signal pids tries
+    for signal in TERM KILL; do
+        tries=0
+        while pids=$(processes_in_root) && [ -n "$pids" ] && ((tries++ < 50)); do
+            # shellcheck disable=SC2086
+            kill -s "$signal" $pids 2>/dev/null || true
+            sleep 0.1
+        done
+    done
+}
+
+remove_root() {
+    local status=$?
+    trap - EXIT INT TERM HUP
+    [ -n "$root" ] || exit "$status"
+    [ -z "$test_pid" ] || kill -TERM "$test_pid" 2>/dev/null || true
+    end_processes_in_root
+    local point
+    for point in $(mounted_under_root); do
+        umount "$point" 2>/dev/null || umount -l "$point"
+    done
+    # Never remove files through a mount that is still there (the root's
+    # /dev is the machine's).
+    if [ -n "$(mounted_under_root)" ]; then
+        echo "still mounted under $root, left in place:" >&2
+        mounted_under_root >&2
+        exit 1
+    fi
+    rm -rf --one-file-system "$root"
+    exit "$status"
+}
+trap remove_root EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+ensure_tarball
+
+root=$(mktemp -d "${TMPDIR:-/var/tmp}/mirvane-debian.XXXXXX")
+chmod 755 "$root"
+tar -C "$root" --numeric-owner -xzf "$tarball"
+
+mount -t proc proc "$root/proc"
+mount -t sysfs sysfs "$root/sys"
+mount --bind /dev "$root/dev"
+mount --bind /dev/pts "$root/dev/pts"
+mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
+# apt inside the root resolves the mirror as this machine does.
+cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+
+# What a new user gets: the committed history, none of this checkout's
+# builds or uncommitted changes.
+commit=$(git -C "$checkout" rev-parse HEAD)
+if [ -n "$(git -C "$checkout" status --porcelain --untracked-files=no)" ]; then
+    echo "--- note: uncommitted changes in $checkout are not part of the run"
+fi
+git clone --quiet --no-hardlinks --no-checkout "$checkout" "$root/root/mirvane"
+git -C "$root/root/mirvane" -c advice.detachedHead=false checkout --quiet "$commit"
+
+echo "--- running \"$command\" in a fresh $suite root at $root, commit $(git -C "$checkout" log -1 --format='%h %s')"
+started=$SECONDS
+# In the background so that a signal to this script is handled at once
+# rather than when the command ends.
+status=0
+chroot "$root" /usr/bin/env -i \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME=/root LANG=C.UTF-8 CI=true \
+    /bin/bash -c 'cd /root/mirvane && eval "$1"' test-on-new-debian "$command" </dev/null &
+test_pid=$!
+wait "$test_pid" || status=$?
+test_pid=
+echo "--- \"$command\" ended with status $status after $((SECONDS - started)) s"
+exit "$status"
