@@ -3,25 +3,58 @@
 # As root it runs apt-get itself; otherwise it prints the one line to run.
 set -euo pipefail
 
+# One package a line, with what uses it, grouped by the step that needs it.
 packages=(
-    # build, with XCB, through which the window keeps its stacking band on X11
-    cmake g++ make qt6-base-dev librsvg2-bin netpbm pkgconf libxcb1-dev
+    # build
+    cmake              # cmake, ctest, cpack
+    make               # the generator cmake writes for
+    g++                # the compiler
+    binutils           # strip: cmake --install --strip and CPack; readelf in the package test
+    qt6-base-dev       # Qt 6 Core, Gui, Widgets and Test
+    librsvg2-bin       # rsvg-convert: the pictures from their SVG
+    netpbm             # pngtopnm; pamcut, pnmtoplainpnm, xwdtopnm, pnmtopng in the tests
+    gzip               # the compressed manual page
+    pkgconf            # finds XCB, and XCB's DAMAGE for the benchmarks
+    libxcb1-dev        # XCB, through which the window keeps its stacking band on X11
+
     # run: Qt's X11 platform plugin, and Liberation Sans standing in for Arial
-    qt6-qpa-plugins fonts-liberation fontconfig
+    qt6-qpa-plugins
+    fonts-liberation
+    fontconfig
+
     # test: a headless X server, a real window manager and the tools that drive them
-    xvfb xauth openbox xdotool xclip x11-utils x11-apps wmctrl weston qt6-wayland locales
+    xvfb               # Xvfb
+    openbox            # the window manager
+    xdotool            # pointer, keyboard and window searches
+    xclip              # reading a field's text through the clipboard
+    x11-utils          # xprop, xwininfo
+    x11-apps           # xwd: the window's pixels
+    x11-xserver-utils  # xrdb: Xft.dpi for the high-density test
+    wmctrl             # window manager requests: move, close
+    weston             # a headless Wayland compositor
+    qt6-wayland        # Qt's Wayland platform plugin
+    locales            # localedef: the locale with a decimal comma
+    mount              # mount, umount: the small file systems of the write-failure tests
+
     # package: dpkg-shlibdeps for the Debian package's Depends, and the
     # validators of the desktop entry, the AppStream metadata and the manual page
-    dpkg-dev desktop-file-utils appstream man-db
-    # package: Debian's checker of packages, and readelf for the program's
-    # stack protector, which lintian does not check
-    lintian binutils
+    dpkg-dev           # dpkg-shlibdeps
+    file               # CPack's check of which files to strip and scan for libraries
+    desktop-file-utils # desktop-file-validate
+    appstream          # appstreamcli validate
+    man-db             # man --warnings
+    lintian            # Debian's checker of packages
+
     # benchmarks: Google Benchmark, and XCB's DAMAGE extension for watching
     # a window reach the screen
-    libbenchmark-dev libxcb-damage0-dev
+    libbenchmark-dev
+    libxcb-damage0-dev
+
     # fuzzing and sanitizers: clang with libFuzzer and its sanitizer runtimes
-    clang libclang-rt-14-dev
-    # the format check of the C++ files
+    clang
+    libclang-rt-14-dev
+
+    # the house style: the check that every C++ file is formatted
     clang-format
 )
 

@@ -24,16 +24,16 @@ check() {
     fi
 }
 
-# Success prints one summary line, with a count of the pedantic hints
-# (the capital letter of the id is one) that --strict does not count.
+# Only the pedantic hints are let pass (the capital letter of the id is one).
+# The issues are read from the YAML report, whose keys and severities are
+# the same in every locale, unlike the text report's glyphs and words.
 appstream_clean() {
-    local output
-    output=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) || {
+    local output status=0
+    output=$(appstreamcli validate --no-net --format=yaml "$metainfo" 2>&1) || status=$?
+    if [ "$status" -ne 0 ] || grep -E '^[[:space:]-]*severity:' <<<"$output" | grep -qv ':[[:space:]]*pedantic$'; then
         printf '%s\n' "$output"
         return 1
-    }
-    grep -v -e '^$' -e '^✔ Validation was successful' <<<"$output"
-    return 0
+    fi
 }
 
 # man writes the formatted page on standard output and groff's warnings on
