@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: built by CPack, installed by apt with
-# the dependencies it declares, started from /usr/bin under a real X server
-# and window manager, closed by its lamp, and removed again.
+# The Debian package as a user gets it: built by CPack, installed by dpkg,
+# which accepts it only when this machine has what its Depends name, started
+# from its /usr/bin under a real X server and window manager, and closed by
+# its lamp. dpkg installs it into a throwaway root that records this
+# machine's packages, so the machine itself, and a mirvane package installed
+# on it, are left as they were.
 set -euo pipefail
 
 build=$(realpath "${1:?usage: $0 BUILD-DIR APP-ID}")
 id=${2:?}
 here=$(dirname "$(realpath "$0")")
 package=mirvane
-program=/usr/bin/mirvane
 
-# Installing into /usr needs root; CI runs as root.
+# dpkg sets the owners that the package records, which needs root; CI runs
+# as root.
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: installing a package needs root"
     exit 77
@@ -23,24 +26,11 @@ failed() {
     exit 1
 }
 
-out=$(mktemp -d "${TMPDIR:-/tmp}/mirvane-deb.XXXXXX")
-# apt reads a local package as the unprivileged user _apt.
-chmod 755 "$out"
-
-# Another apt or dpkg may be at work on the machine; wait for its lock.
-apt_get() {
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -q "$@"
-}
-
-installed=false
-remove_package() {
-    rm -rf "$out"
-    if $installed && ! apt_get remove "$package"; then
-        echo "FAIL: apt-get remove $package left the package on the machine" >&2
-        exit 1
-    fi
-}
-trap remove_package EXIT
+work=$(mktemp -d "${TMPDIR:-/tmp}/mirvane-deb.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+out=$work/out
+root=$work/root
+program=$root/usr/bin/mirvane
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" || failed "cpack -G DEB"
 debs=("$out"/"$package"_*.deb)
@@ -63,32 +53,39 @@ for name in libqt6widgets6 fonts-liberation qt6-qpa-plugins; do
     grep -qx "$name" <<<"$names" || failed "Depends lacks $name"
 done
 
-# --reinstall replaces a copy that an earlier, killed run left behind.
-installed=true
-apt_get install --reinstall --no-install-recommends "$deb" || failed "apt-get install $deb"
-[ "$(dpkg-query -W -f='${Status}' "$package")" = "install ok installed" ] ||
+# The throwaway root's database holds this machine's installed packages and
+# their files, so that dpkg checks the Depends, versions included, and the
+# files against what is really there; the file triggers are left out, since
+# the programs they run are not in the root.
+admin=$root/var/lib/dpkg
+mkdir -p "$admin/info" "$admin/updates" "$admin/triggers"
+cp /var/lib/dpkg/status "$admin/status"
+cp /var/lib/dpkg/info/*.list "$admin/info/"
+: >"$admin/available"
+dpkg --root="$root" --log=/dev/null --install "$deb" || failed "dpkg --install $deb"
+[ "$(dpkg-query --admindir="$admin" -W -f='${Status}' "$package")" = "install ok installed" ] ||
     failed "dpkg does not record $package as installed"
 
-owned=$(dpkg-query -L "$package")
-for path in "$program" \
+owned=$(dpkg-query --admindir="$admin" -L "$package")
+for path in /usr/bin/mirvane \
     /usr/share/applications/$id.desktop \
     /usr/share/metainfo/$id.metainfo.xml \
     /usr/share/icons/hicolor/48x48/apps/$id.png \
     /usr/share/icons/hicolor/scalable/apps/$id.svg \
     /usr/share/man/man1/mirvane.1.gz; do
-    grep -qx "$path" <<<"$owned" && [ -f "$path" ] || failed "the package did not install $path"
+    grep -qx "$path" <<<"$owned" && [ -f "$root$path" ] || failed "the package did not install $path"
 done
 
-# The harness replaces the trap with its own cleanup; the package must still
-# go after the display does.
+# The harness replaces the trap with its own cleanup; the root must still go
+# after the display does.
 source "$here/../e2e/harness.sh" "$program"
-trap 'cleanup; remove_package' EXIT
+trap 'cleanup; rm -rf "$work"' EXIT
 
 start_desktop
 start_mirvane
 
 note "docks match the window to the installed desktop entry by its class"
-startup_class=$(sed -n 's/^StartupWMClass=//p' "/usr/share/applications/$id.desktop")
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")
 wm_class=$(xprop -id "$WID" WM_CLASS)
 [[ -n $startup_class && $wm_class == *", \"$startup_class\"" ]] ||
     fail "the window's $wm_class does not match StartupWMClass=$startup_class"
