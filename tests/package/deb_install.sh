@@ -26,8 +26,10 @@ failed() {
     exit 1
 }
 
+source "$here/manifest.sh"
+save_manifest "$build"
 work=$(mktemp -d "${TMPDIR:-/tmp}/mirvane-deb.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; restore_manifest' EXIT
 out=$work/out
 root=$work/root
 program=$root/usr/bin/mirvane
@@ -76,10 +78,10 @@ for path in /usr/bin/mirvane \
     grep -qx "$path" <<<"$owned" && [ -f "$root$path" ] || failed "the package did not install $path"
 done
 
-# The harness replaces the trap with its own cleanup; the root must still go
-# after the display does.
+# The harness replaces the trap with its own cleanup; the root and the
+# manifest must still be seen to after the display has gone.
 source "$here/../e2e/harness.sh" "$program"
-trap 'cleanup; rm -rf "$work"' EXIT
+trap 'cleanup; rm -rf "$work"; restore_manifest' EXIT
 
 start_desktop
 start_mirvane

@@ -8,8 +8,10 @@ build=${1:?usage: $0 BUILD-DIR SOURCE-DIR APP-ID}
 source=${2:?}
 id=${3:?}
 
+source "$(dirname "$0")/manifest.sh"
+save_manifest "$build"
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/mirvane-install.XXXXXX")
-trap 'rm -rf "$prefix"' EXIT
+trap 'rm -rf "$prefix"; restore_manifest' EXIT
 
 failures=0
 fail() {

@@ -7,8 +7,10 @@ set -euo pipefail
 build=$(realpath "${1:?usage: $0 BUILD-DIR}")
 package=mirvane
 
+source "$(dirname "$0")/manifest.sh"
+save_manifest "$build"
 out=$(mktemp -d "${TMPDIR:-/tmp}/mirvane-lintian.XXXXXX")
-trap 'rm -rf "$out"' EXIT
+trap 'rm -rf "$out"; restore_manifest' EXIT
 
 failed() {
     echo "FAIL: $*" >&2
