@@ -30,9 +30,6 @@ int main(int argc, char *argv[])
         return *status;
     PreferX11();
     QApplication application(argc, argv);
-    // A steady caret: a blinking one would wake the idle program twice a
-    // second for as long as it stays open.
-    QApplication::setCursorFlashTime(0);
     QIcon icon;
     icon.addPixmap(Picture(QStringLiteral(":/icon.png")));
     icon.addPixmap(Picture(QStringLiteral(":/icon@2x.png")));

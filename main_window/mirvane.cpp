@@ -3,6 +3,7 @@
 #include "calculator/frequency.h"
 #include "calculator/leading_number.h"
 #include "calculator/quantity.h"
+#include "main_window/caret_blink.h"
 #include "main_window/field.h"
 #include "main_window/label.h"
 #include "main_window/layout.h"
@@ -118,6 +119,9 @@ Mirvane::Mirvane(QWidget *parent)
     setFont(ArialOfPixels(11));
     Close->setText(QStringLiteral(" "));
     setTabOrder(LT, CT);
+    auto *caretBlink = new CaretBlink(this);
+    caretBlink->watch(LT);
+    caretBlink->watch(CT);
 
     LT->setAccessibleName(QStringLiteral("Inductance"));
     LT->setAccessibleDescription(

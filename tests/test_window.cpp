@@ -1,3 +1,4 @@
+#include "main_window/caret_blink.h"
 #include "main_window/mirvane.h"
 #include "settings/settings_store.h"
 
@@ -10,13 +11,50 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
+
+using namespace std::chrono_literals;
+
+// Counts the timer events that reach a widget and the objects it owns, such
+// as a line edit's caret blink.
+class TimerEvents : public QObject
+{
+public:
+    explicit TimerEvents(QObject *widget)
+        : watched(widget)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    int countOver(int milliseconds)
+    {
+        count = 0;
+        QTest::qWait(milliseconds);
+        return count;
+    }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer
+            && (receiver == watched || receiver->parent() == watched))
+            ++count;
+        return false;
+    }
+
+private:
+    QObject *watched;
+    int count = 0;
+};
 
 // Drives the real window under the offscreen platform, as a user would:
 // keys into the fields, the pointer over the hotspots and the background.
@@ -517,6 +555,39 @@ private slots:
         QCOMPARE(clipboard->text(), QStringLiteral("159.15 KHz"));
         QCOMPARE(OT->text(), QStringLiteral("Top"));
         QVERIFY(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void the_caret_blinks_until_a_pause_without_input()
+    {
+        // A desktop that blinks fast, so that blinks show within a short wait.
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const auto restore = qScopeGuard(
+            [hints, rate = hints->cursorFlashTime()] { hints->setCursorFlashTime(rate); });
+        window.reset();
+        hints->setCursorFlashTime(100);
+        window = std::make_unique<Mirvane>();
+        window->Load();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *field = window->findChild<QLineEdit *>(QStringLiteral("LT"));
+        TimerEvents caret(field);
+        QCOMPARE(hints->cursorFlashTime(), 100);
+        QVERIFY(caret.countOver(300) > 0);
+
+        window->findChild<CaretBlink *>()->setPause(100ms);
+        QTRY_COMPARE(hints->cursorFlashTime(), 0);
+        QCOMPARE(caret.countOver(300), 0);
+
+        QTest::keyClick(screen(), Qt::Key_5);
+        QCOMPARE(hints->cursorFlashTime(), 100);
+        QTRY_COMPARE(hints->cursorFlashTime(), 0);
+        QTest::mouseClick(
+            screen(), Qt::LeftButton, {},
+            window->findChild<QLineEdit *>(QStringLiteral("CT"))->geometry().center());
+        QCOMPARE(hints->cursorFlashTime(), 100);
+        QTRY_COMPARE(hints->cursorFlashTime(), 0);
+
+        window.reset();
+        QCOMPARE(hints->cursorFlashTime(), 100);
     }
 
     void controls_carry_accessible_names_data()

@@ -5,7 +5,7 @@
 // touches it.
 //
 //   launch_probe startup PAIRS PROGRAM FLOOR
-//   launch_probe idle SECONDS PROGRAM [FLOOR]
+//   launch_probe idle SETTLE SECONDS PROGRAM [FLOOR]
 
 #include "bench/launch_probe/launched_program.h"
 #include "bench/launch_probe/process_usage.h"
@@ -205,13 +205,15 @@ struct Stillness
     int repaints;
 };
 
-Stillness MeasureIdle(Screen &screen, const std::string &program, int seconds)
+// The watch starts `settle` seconds after the first paint: start-up is over
+// once the first frame is out and the events that the window manager sends
+// after mapping have been handled, and a program may do more for a while
+// after its latest input, as a caret that blinks for a time.
+Stillness MeasureIdle(Screen &screen, const std::string &program, int settle, int seconds)
 {
     LaunchedProgram launched(program);
     const Shown shown = WatchStart(screen, launched);
-    // Start-up is over once the first frame is out and the events that the
-    // window manager sends after mapping have been handled.
-    CountRepaints(screen, shown.window, 1s);
+    CountRepaints(screen, shown.window, std::chrono::seconds(settle));
 
     const ProcessUsage before = UsageOf(launched.Pid());
     const int repaints = CountRepaints(screen, shown.window, std::chrono::seconds(seconds));
@@ -223,14 +225,15 @@ Stillness MeasureIdle(Screen &screen, const std::string &program, int seconds)
             repaints};
 }
 
-int Idle(int seconds, const std::vector<std::string> &programs)
+int Idle(int settle, int seconds, const std::vector<std::string> &programs)
 {
     Screen screen;
     std::vector<Stillness> results;
     for (const std::string &program : programs)
-        results.push_back(MeasureIdle(screen, program, seconds));
+        results.push_back(MeasureIdle(screen, program, settle, seconds));
 
-    std::printf("%d s without input, from 1 s after the first paint on\n%-28s", seconds, "");
+    std::printf("%d s without input, from %d s after the first paint on\n%-28s", seconds, settle,
+                "");
     for (const std::string &program : programs)
         std::printf(" %14s", NameOf(program).c_str());
     std::printf("\n");
@@ -260,7 +263,7 @@ int PrintUsage(const char *self)
 {
     std::fprintf(stderr,
                  "usage: %s startup PAIRS PROGRAM FLOOR\n"
-                 "       %s idle SECONDS PROGRAM [FLOOR]\n",
+                 "       %s idle SETTLE SECONDS PROGRAM [FLOOR]\n",
                  self, self);
     return 2;
 }
@@ -273,8 +276,9 @@ int main(int argc, char *argv[])
         const std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "startup" && argc == 5 && std::atoi(argv[2]) > 0)
             return Startup(std::atoi(argv[2]), argv[3], argv[4]);
-        if (mode == "idle" && argc >= 4 && std::atoi(argv[2]) > 0)
-            return Idle(std::atoi(argv[2]), std::vector<std::string>(argv + 3, argv + argc));
+        if (mode == "idle" && argc >= 5 && std::atoi(argv[2]) >= 0 && std::atoi(argv[3]) > 0)
+            return Idle(std::atoi(argv[2]), std::atoi(argv[3]),
+                        std::vector<std::string>(argv + 4, argv + argc));
         return PrintUsage(argv[0]);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "launch_probe: %s\n", error.what());
