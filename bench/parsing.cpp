@@ -1,10 +1,15 @@
 // LeadingNumber and FrequencyText on the texts and frequencies that the
 // window meets, with std::from_chars on the same texts as the yardstick for
-// reading a number. Prints the ratio of LeadingNumber to from_chars at the
-// end; the goal is at most 1.5.
+// reading a number, and the rewriting of a settings text that repeats the
+// key written, at two lengths. Prints the ratio of LeadingNumber to
+// from_chars at the end, where the goal is at most 1.5, and the ratio of the
+// rewriting of twice the lines to that of the shorter text, which stays near
+// 2 for a rewriting in proportion to the text's length and nears 4 for one
+// in proportion to its square; the goal is at most 2.5.
 
 #include "calculator/frequency.h"
 #include "calculator/leading_number.h"
+#include "settings/settings_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,6 +94,32 @@ void BM_FrequencyText(benchmark::State &state)
 }
 BENCHMARK(BM_FrequencyText);
 
+// A valid store whose section holds the key written `lines` times, as one
+// that was put together by hand or by another program may.
+void RewriteDuplicates(benchmark::State &state, int lines)
+{
+    QByteArray store = "[Setari]\n";
+    for (int i = 0; i < lines; ++i)
+        store += "Top=1\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IniWithValue(store, u"Setari", u"Top", u" 1230"));
+    state.SetBytesProcessed(state.iterations() * store.size());
+}
+
+constexpr int DuplicateLines = 20000;
+
+void BM_RewriteDuplicates(benchmark::State &state)
+{
+    RewriteDuplicates(state, DuplicateLines);
+}
+BENCHMARK(BM_RewriteDuplicates);
+
+void BM_RewriteTwiceTheDuplicates(benchmark::State &state)
+{
+    RewriteDuplicates(state, 2 * DuplicateLines);
+}
+BENCHMARK(BM_RewriteTwiceTheDuplicates);
+
 // Keeps the CPU time per iteration of each benchmark, the median of the
 // repetitions where there are several.
 class Collector : public benchmark::ConsoleReporter
@@ -139,6 +170,13 @@ int main(int argc, char *argv[])
         const double ratio = leading->second / reference->second;
         std::printf("\nLeadingNumber / from_chars: %.2f   target <= 1.50: %s\n", ratio,
                     ratio <= 1.5 ? "met" : "MISSED");
+    }
+    const auto shorter = collector.times.find("BM_RewriteDuplicates");
+    const auto longer = collector.times.find("BM_RewriteTwiceTheDuplicates");
+    if (shorter != collector.times.end() && longer != collector.times.end()) {
+        const double ratio = longer->second / shorter->second;
+        std::printf("rewriting twice the lines / the lines: %.2f   target <= 2.50: %s\n", ratio,
+                    ratio <= 2.5 ? "met" : "MISSED");
     }
     return 0;
 }
