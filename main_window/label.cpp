@@ -1,14 +1,28 @@
 #include "main_window/label.h"
 
+#include "main_window/label_accessible.h"
 #include "main_window/toolkit.h"
 
 #include <QMouseEvent>
 
-Label::Label(QWidget *parent)
+Label::Label(QWidget *parent, QAccessible::Role standsFor)
     : QLabel(parent)
+    , role(standsFor)
 {
     setMouseTracking(true);
     setMargin(0);
+    // Qt keeps each factory once, however often it is installed.
+    QAccessible::installFactory(&LabelAccessible::Create);
+}
+
+void Label::click()
+{
+    emit clicked();
+}
+
+void Label::requestToggle()
+{
+    emit toggleRequested();
 }
 
 void Label::mousePressEvent(QMouseEvent *event)
@@ -25,7 +39,7 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         return;
     leftPressed = false;
     if (rect().contains(event->position().toPoint()))
-        emit clicked();
+        click();
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent *event)

@@ -1,20 +1,32 @@
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 
 class QMouseEvent;
 
 // A transparent label that keeps every mouse event over its rectangle, even
-// where it shows nothing, so that the window behind it never sees them.
+// where it shows nothing, so that the window behind it never sees them. To
+// assistive technology it is what it stands for on the picture: a text, a
+// push button, a check box or a notification (see LabelAccessible).
 class Label : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit Label(QWidget *parent);
+    explicit Label(QWidget *parent, QAccessible::Role standsFor = QAccessible::StaticText);
+
+    QAccessible::Role accessibleRole() const { return role; }
+
+    // The press and toggle actions of assistive technology: the first takes
+    // the road of a click, the second asks the window to switch the state
+    // that the label shows.
+    void click();
+    void requestToggle();
 
 signals:
     void clicked();
+    void toggleRequested();
     void mouseMoved(short Button, short Shift, float X, float Y);
 
 protected:
@@ -24,5 +36,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    QAccessible::Role role;
     bool leftPressed = false;
 };

@@ -58,22 +58,37 @@ Field *NewField(QWidget *window, const char *name, const QRect &rectangle)
     return field;
 }
 
-Label *NewLabel(QWidget *window, const char *name, const QRect &rectangle)
+Label *NewLabel(QWidget *window, const char *name, const QRect &rectangle, QAccessible::Role role)
 {
-    auto *label = new Label(window);
+    auto *label = new Label(window, role);
     label->setObjectName(QLatin1StringView(name));
     label->setGeometry(rectangle);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-Label *NewCaption(QWidget *window, const char *name, const QRect &rectangle, int fontPixels,
-                  const QColor &colour)
+Label *NewCaption(QWidget *window, const char *name, const QRect &rectangle, QAccessible::Role role,
+                  int fontPixels, const QColor &colour)
 {
-    Label *label = NewLabel(window, name, rectangle);
+    Label *label = NewLabel(window, name, rectangle, role);
     label->setFont(ArialOfPixels(fontPixels));
     label->setPalette(WithRole(label->palette(), QPalette::WindowText, colour));
     return label;
+}
+
+// The indicator's caption stands for its checked state, which assistive
+// technology is told about whenever it changes.
+void ShowIndicator(Label &indicator, const QString &caption)
+{
+    const bool wasOn = !indicator.text().isEmpty();
+    indicator.setText(caption);
+    indicator.adjustSize();
+    if (wasOn == !caption.isEmpty())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(&indicator, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 // The last character of a text, a surrogate pair counting as one.
@@ -108,10 +123,14 @@ Mirvane::Mirvane(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , LT(NewField(this, "LT", Layout::LT))
     , CT(NewField(this, "CT", Layout::CT))
-    , FL(NewCaption(this, "FL", Layout::FL, Layout::ResultFontPixels, Layout::ResultText))
-    , OT(NewCaption(this, "OT", Layout::OT, Layout::IndicatorFontPixels, Layout::IndicatorText))
-    , Close(NewLabel(this, "Close", Layout::Close))
-    , Compute(NewLabel(this, "Compute", Layout::Compute))
+    // A screen reader announces a notification when it is shown, without
+    // moving the focus: the result line is one, shown anew with each result.
+    , FL(NewCaption(this, "FL", Layout::FL, QAccessible::Notification, Layout::ResultFontPixels,
+                    Layout::ResultText))
+    , OT(NewCaption(this, "OT", Layout::OT, QAccessible::CheckBox, Layout::IndicatorFontPixels,
+                    Layout::IndicatorText))
+    , Close(NewLabel(this, "Close", Layout::Close, QAccessible::PushButton))
+    , Compute(NewLabel(this, "Compute", Layout::Compute, QAccessible::PushButton))
     , Stack(new Stacking(*this))
 {
     setWindowTitle(QStringLiteral("Mirvane"));
@@ -134,6 +153,11 @@ Mirvane::Mirvane(QWidget *parent)
     OT->setAccessibleName(QStringLiteral("Always on top"));
     OT->setAccessibleDescription(
         QStringLiteral("Shows Top while the window stays above the others"));
+    Close->setAccessibleName(QStringLiteral("Close"));
+    Close->setAccessibleDescription(QStringLiteral("Saves the window's place and closes it"));
+    Compute->setAccessibleName(QStringLiteral("Compute"));
+    Compute->setAccessibleDescription(
+        QStringLiteral("Computes the resonant frequency of the two entries"));
 
     LT->setChangeHandling(std::bind_front(&Mirvane::LT_Change, this));
     connect(LT, &Field::gotFocus, this, &Mirvane::LT_GotFocus);
@@ -157,6 +181,7 @@ Mirvane::Mirvane(QWidget *parent)
     connect(CT, &Field::copyWithoutSelection, this, &Mirvane::CopyResult);
     FL->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FL, &QWidget::customContextMenuRequested, this, &Mirvane::FL_ContextMenu);
+    connect(OT, &Label::toggleRequested, this, &Mirvane::ToggleOnTop);
 }
 
 Mirvane::~Mirvane()
@@ -311,8 +336,7 @@ void Mirvane::NoTopMost()
 
 void Mirvane::ShowOnTop(bool onTop)
 {
-    OT->setText(onTop ? QStringLiteral("Top") : QString());
-    OT->adjustSize();
+    ShowIndicator(*OT, onTop ? QStringLiteral("Top") : QString());
     OnTopFlag = onTop;
 }
 
@@ -363,10 +387,7 @@ void Mirvane::Calculeaza()
     if (shown == FL->text())
         return;
     FL->setText(shown);
-    // The label has a fixed name, so the result goes into its description,
-    // whose change tells a screen reader that there is something new to say.
-    FL->setAccessibleDescription(shown);
-    QAccessibleEvent announcement(FL, QAccessible::DescriptionChanged);
+    QAccessibleEvent announcement(FL, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&announcement);
 }
 

@@ -35,6 +35,11 @@ packages=(
     qt6-wayland        # Qt's Wayland platform plugin
     locales            # localedef: the locale with a decimal comma
     mount              # mount, umount: the small file systems of the write-failure tests
+    # the screen-reader test
+    dbus               # dbus-daemon, dbus-send: a private session bus
+    at-spi2-core       # at-spi-bus-launcher, at-spi2-registryd: the accessibility bus
+    python3-pyatspi    # the AT-SPI client that presses the controls and hears the events
+    orca               # the screen reader, run from its Python modules with a debug log
 
     # package: dpkg-shlibdeps for the Debian package's Depends, and the
     # validators of the desktop entry, the AppStream metadata and the manual page

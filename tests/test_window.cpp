@@ -93,6 +93,12 @@ private:
         QTest::keyClicks(field, keys);
     }
 
+    QAccessibleInterface *accessibleOf(const char *control) const
+    {
+        return QAccessible::queryAccessibleInterface(
+            window->findChild<QWidget *>(QLatin1StringView(control)));
+    }
+
     QByteArray storeText() const
     {
         QFile file(SettingsFilePath(u"Mirvane"));
@@ -594,39 +600,110 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
         QTest::newRow("LT") << "LT"
-                            << "Inductance";
+                            << "Inductance" << QAccessible::EditableText;
         QTest::newRow("CT") << "CT"
-                            << "Capacitance";
+                            << "Capacitance" << QAccessible::EditableText;
         QTest::newRow("FL") << "FL"
-                            << "Resonant frequency";
+                            << "Resonant frequency" << QAccessible::Notification;
         QTest::newRow("OT") << "OT"
-                            << "Always on top";
+                            << "Always on top" << QAccessible::CheckBox;
+        QTest::newRow("Close") << "Close"
+                               << "Close" << QAccessible::PushButton;
+        QTest::newRow("Compute") << "Compute"
+                                 << "Compute" << QAccessible::PushButton;
     }
 
     void controls_carry_accessible_names()
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
         QAccessibleInterface *accessible =
             QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(control));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->role(), role);
         QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
     }
 
     // The offscreen platform has no accessibility bridge to deliver events
-    // to; what a screen reader reads of the result line is checked instead.
-    void a_new_result_reaches_the_screen_reader()
+    // to: that a new result is announced once is shown with a real screen
+    // reader (tests/e2e/screen_reader.sh). Here: what it reads.
+    void the_result_line_reads_the_result()
     {
-        QAccessibleInterface *result = QAccessible::queryAccessibleInterface(FL);
-        const QString before = result->text(QAccessible::Description);
+        QAccessibleInterface *result = accessibleOf("FL");
+        QAccessibleTextInterface *text = result->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 0);
+        QCOMPARE(result->text(QAccessible::Value), QString());
+
         typeInto(LT, "100u");
         typeInto(CT, "10n");
         hoverCompute();
+        QCOMPARE(QApplication::focusWidget(), CT);
         QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Resonant frequency"));
+        QCOMPARE(result->text(QAccessible::Value), QStringLiteral("159.15 KHz"));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("159.15 KHz"));
+        // A screen reader announces a notification by its name and description.
         QCOMPARE(result->text(QAccessible::Description), QStringLiteral("159.15 KHz"));
-        QVERIFY(before != QStringLiteral("159.15 KHz"));
+    }
+
+    void the_compute_button_presses_as_a_click()
+    {
+        QAccessibleActionInterface *actions = accessibleOf("Compute")->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        typeInto(LT, "100u");
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(FL->text(), QString());
+        typeInto(CT, "10n");
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+        QCOMPARE(QApplication::focusWidget(), CT);
+    }
+
+    void the_close_button_presses_as_the_lamp()
+    {
+        window->move(40, 30);
+        QAccessibleActionInterface *actions = accessibleOf("Close")->actionInterface();
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!window->isVisible());
+        const QByteArray saved = storeText();
+        QCOMPARE(ReadSetting(saved, u"Setari", u"Top", {}), QStringLiteral(" 450"));
+        QCOMPARE(ReadSetting(saved, u"Setari", u"Left", {}), QStringLiteral(" 600"));
+        QCOMPARE(ReadSetting(saved, u"Setari", u"OnTop", {}), QStringLiteral("-1"));
+    }
+
+    void the_on_top_check_box_follows_the_band()
+    {
+        QAccessibleInterface *indicator = accessibleOf("OT");
+        const auto checked = [&] { return bool(indicator->state().checked); };
+        const auto onTop = [&] {
+            return bool(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        };
+        QVERIFY(indicator->state().checkable);
+        QVERIFY(checked());
+        QAccessibleActionInterface *actions = indicator->actionInterface();
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!onTop());
+        QCOMPARE(OT->text(), QString());
+        QVERIFY(!checked());
+
+        QTest::mouseClick(screen(), Qt::RightButton, {}, QPoint(120, 180));
+        QVERIFY(onTop());
+        QVERIFY(checked());
+
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        window->close();
+        QCOMPARE(ReadSetting(storeText(), u"Setari", u"OnTop", {}), QStringLiteral(" 0"));
+        window = std::make_unique<Mirvane>();
+        window->Load();
+        QVERIFY(!accessibleOf("OT")->state().checked);
     }
 
     void stored_edges_beyond_a_window_position_start_clamped_data()

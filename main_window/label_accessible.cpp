@@ -1,0 +1,146 @@
+#include "main_window/label_accessible.h"
+
+#include "main_window/label.h"
+
+#include <QFontMetrics>
+
+LabelAccessible::LabelAccessible(Label *label)
+    : QAccessibleWidget(label, label->accessibleRole())
+{ }
+
+QAccessibleInterface *LabelAccessible::Create(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<Label *>(object);
+    return label ? new LabelAccessible(label) : nullptr;
+}
+
+void *LabelAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface && showsText())
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString LabelAccessible::text(QAccessible::Text type) const
+{
+    // A screen reader announces a notification by its name and description;
+    // the name stays what the label is, so the description carries the news.
+    if (type == QAccessible::Value && showsText())
+        return label()->text();
+    if (type == QAccessible::Description && role() == QAccessible::Notification
+        && !label()->text().isEmpty())
+        return label()->text();
+    return QAccessibleWidget::text(type);
+}
+
+QAccessible::State LabelAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (role() == QAccessible::CheckBox) {
+        // The indicator shows its caption exactly while the state is on.
+        state.checkable = true;
+        state.checked = !label()->text().isEmpty();
+    }
+    return state;
+}
+
+QStringList LabelAccessible::actionNames() const
+{
+    switch (role()) {
+    case QAccessible::PushButton:
+        return {pressAction()};
+    case QAccessible::CheckBox:
+        return {toggleAction()};
+    default:
+        return QAccessibleWidget::actionNames();
+    }
+}
+
+void LabelAccessible::doAction(const QString &actionName)
+{
+    if (role() == QAccessible::PushButton && actionName == pressAction())
+        label()->click();
+    else if (role() == QAccessible::CheckBox && actionName == toggleAction())
+        label()->requestToggle();
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+void LabelAccessible::selection(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+int LabelAccessible::selectionCount() const
+{
+    return 0;
+}
+
+void LabelAccessible::addSelection(int, int)
+{ }
+
+void LabelAccessible::removeSelection(int)
+{ }
+
+void LabelAccessible::setSelection(int, int, int)
+{ }
+
+int LabelAccessible::cursorPosition() const
+{
+    return 0;
+}
+
+void LabelAccessible::setCursorPosition(int)
+{ }
+
+QString LabelAccessible::text(int startOffset, int endOffset) const
+{
+    return label()->text().mid(startOffset, endOffset - startOffset);
+}
+
+int LabelAccessible::characterCount() const
+{
+    return int(label()->text().size());
+}
+
+QRect LabelAccessible::characterRect(int offset) const
+{
+    const QString shown = label()->text();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    const QFontMetrics metrics = label()->fontMetrics();
+    const QRect character(metrics.horizontalAdvance(shown.left(offset)), 0,
+                          metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+    return character.translated(label()->contentsRect().topLeft() + rect().topLeft());
+}
+
+int LabelAccessible::offsetAtPoint(const QPoint &point) const
+{
+    for (int offset = 0; offset < characterCount(); ++offset) {
+        if (characterRect(offset).contains(point))
+            return offset;
+    }
+    return -1;
+}
+
+// The label shows its whole text or clips it; there is nothing to scroll.
+void LabelAccessible::scrollToSubstring(int, int)
+{ }
+
+QString LabelAccessible::attributes(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+Label *LabelAccessible::label() const
+{
+    return static_cast<Label *>(widget());
+}
+
+bool LabelAccessible::showsText() const
+{
+    return role() == QAccessible::StaticText || role() == QAccessible::Notification;
+}

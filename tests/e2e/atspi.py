@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+# What a screen reader sees of the running program, through the AT-SPI bus:
+#   atspi.py show NAME          prints the role, states, actions and text of
+#                               the control named NAME
+#   atspi.py do NAME ACTION     performs one of its actions
+#   atspi.py listen LOG         writes a line to LOG for every change of a
+#                               checked, showing or focused state, until ended
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+APPLICATION = "mirvane"
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == APPLICATION:
+            return app
+    sys.exit(f"no application named {APPLICATION} on the accessibility bus")
+
+
+def control(name):
+    found = pyatspi.findDescendant(application(), lambda obj: obj is not None and obj.name == name)
+    if found is None:
+        sys.exit(f"no control named {name!r}")
+    return found
+
+
+def states(obj):
+    return sorted(pyatspi.stateToString(state) for state in obj.getState().getStates())
+
+
+def actions(obj):
+    try:
+        action = obj.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def shown_text(obj):
+    try:
+        text = obj.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, -1)
+
+
+def show(name):
+    obj = control(name)
+    print(f"role: {obj.getRoleName()}")
+    print(f"states: {' '.join(states(obj))}")
+    print(f"actions: {' '.join(actions(obj))}")
+    text = shown_text(obj)
+    if text is not None:
+        print(f"text: {text}")
+
+
+def do(name, wanted):
+    obj = control(name)
+    names = actions(obj)
+    if wanted not in names:
+        sys.exit(f"{name!r} has no action {wanted!r}, only {names}")
+    obj.queryAction().doAction(names.index(wanted))
+
+
+def listen(path):
+    log = open(path, "a", buffering=1)
+
+    def on_event(event):
+        source = event.source
+        try:
+            if source.getApplication().name != APPLICATION:
+                return
+            line = f"{event.type} {event.detail1} {source.getRoleName()} {source.name!r}"
+            text = shown_text(source)
+            if text is not None:
+                line += f" text={text!r}"
+        except Exception as error:  # the object may be gone by now
+            line = f"{event.type} {event.detail1} unreadable: {error}"
+        log.write(line + "\n")
+
+    for kind in ("checked", "showing", "focused"):
+        pyatspi.Registry.registerEventListener(on_event, f"object:state-changed:{kind}")
+    log.write("listening\n")
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, 15, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+
+
+if __name__ == "__main__":
+    command, *arguments = sys.argv[1:]
+    {"show": show, "do": do, "listen": listen}[command](*arguments)

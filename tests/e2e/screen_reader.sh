@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# The program as a screen-reader user meets it: on an accessibility bus of
+# its own (a private session bus, at-spi-bus-launcher and at-spi2-registryd,
+# with no service started on demand), with Orca listening and a client that
+# presses the controls through AT-SPI. Orca speaks into its debug log alone.
+source "$(dirname "$0")/harness.sh"
+
+ATSPI=("/usr/bin/python3" "$(dirname "$0")/atspi.py")
+SESSION_BUS_PID= LAUNCHER_PID= REGISTRY_PID= LISTENER_PID= ORCA_PID=
+
+end_accessibility() {
+    end_process "$ORCA_PID"
+    end_process "$LISTENER_PID"
+    end_process "$MIRVANE_PID"
+    end_process "$REGISTRY_PID"
+    # The launcher ends the accessibility bus that it started.
+    end_process "$LAUNCHER_PID"
+    end_process "$SESSION_BUS_PID"
+    cleanup
+}
+trap end_accessibility EXIT
+
+# A failure also tells what the listener heard and what Orca said.
+eval "harness_$(declare -f fail)"
+fail() {
+    if [ -s "$WORK/events.log" ]; then
+        echo "--- events" >&2
+        cat "$WORK/events.log" >&2
+    fi
+    if [ -s "$WORK/orca.log" ]; then
+        echo "--- Orca's speech" >&2
+        grep -F "SPEECH OUTPUT" "$WORK/orca.log" >&2 || true
+    fi
+    harness_fail "$@"
+}
+
+bus_address_written() {
+    [ -s "$WORK/session-bus-address" ]
+}
+
+accessibility_bus_known() {
+    ACCESSIBILITY_BUS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
+        /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null) || return 1
+    ACCESSIBILITY_BUS=${ACCESSIBILITY_BUS//[[:space:]]/}
+}
+
+registry_running() {
+    dbus-send --bus="$ACCESSIBILITY_BUS" --print-reply=literal --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry \
+        2>/dev/null | grep -q true
+}
+
+start_accessibility_bus() {
+    # Nothing here is started by the bus itself, so nothing outlives the test.
+    cat >"$WORK/session-bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$WORK/session-bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    dbus-daemon --config-file="$WORK/session-bus.conf" --nofork --print-address=3 \
+        3>"$WORK/session-bus-address" 2>"$WORK/session-bus.log" &
+    SESSION_BUS_PID=$!
+    wait_until 10 "the session bus" bus_address_written
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/session-bus-address")
+    export DBUS_SESSION_BUS_ADDRESS GSETTINGS_BACKEND=memory
+    /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 --screen-reader=1 \
+        >"$WORK/launcher.log" 2>&1 &
+    LAUNCHER_PID=$!
+    # The registry asks the launcher where the accessibility bus is.
+    wait_until 20 "the accessibility bus" accessibility_bus_known
+    /usr/libexec/at-spi2-registryd >"$WORK/registryd.log" 2>&1 &
+    REGISTRY_PID=$!
+    wait_until 20 "the accessibility registry" registry_running
+}
+
+orca_spoke() {
+    grep -qF "SPEECH OUTPUT: '$1'" "$WORK/orca.log" 2>/dev/null
+}
+
+# expect_spoken TEXT: Orca has said TEXT as one utterance.
+expect_spoken() {
+    wait_until 20 "Orca to say \"$1\"" orca_spoke "$1"
+}
+
+# spoken_count TEXT: how many utterances of Orca contain TEXT.
+spoken_count() {
+    grep -F "SPEECH OUTPUT: '" "$WORK/orca.log" | grep -cF "$1" || true
+}
+
+start_orca() {
+    /usr/bin/python3 "$(dirname "$0")/orca_log.py" "$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
+    ORCA_PID=$!
+    expect_spoken "Screen reader on."
+    grep -q "SPEECH: Not available" "$WORK/orca.log" || fail "Orca found a speech server"
+}
+
+heard() {
+    grep -qF "$1" "$WORK/events.log" 2>/dev/null
+}
+
+# expect_event LINE: the listener has seen an event that LINE begins.
+expect_event() {
+    wait_until 20 "the event: $1" heard "$1"
+}
+
+event_count() {
+    grep -cF "$1" "$WORK/events.log" || true
+}
+
+start_listener() {
+    "${ATSPI[@]}" listen "$WORK/events.log" 2>"$WORK/listener.log" &
+    LISTENER_PID=$!
+    expect_event listening
+}
+
+on_the_bus() {
+    "${ATSPI[@]}" show Close >/dev/null 2>&1
+}
+
+# expect_control NAME TEXT...: what the client reads of the control NAME
+# holds every line given.
+expect_control() {
+    local name=$1 line shown
+    shift
+    shown=$("${ATSPI[@]}" show "$name") || fail "the client cannot read \"$name\""
+    for line in "$@"; do
+        grep -qxF -- "$line" <<<"$shown" || fail "\"$name\" reads"$'\n'"$shown"$'\n'"without \"$line\""
+    done
+}
+
+has_state() {
+    local shown
+    shown=$("${ATSPI[@]}" show "$1") || return 1
+    grep -q "^states:\(.* \)\?$2\( \|$\)" <<<"$shown"
+}
+
+act() {
+    "${ATSPI[@]}" do "$1" "$2" || fail "the client could not $2 \"$1\""
+}
+
+start_desktop
+start_accessibility_bus
+start_listener
+start_orca
+export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_mirvane
+wait_until 20 "the program on the accessibility bus" on_the_bus
+wait_until 10 "the caret in the inductance field" has_state Inductance focused
+
+note "the controls, as a screen reader reads them"
+expect_control Close "role: push button" "actions: Press"
+expect_control Compute "role: push button" "actions: Press"
+expect_control "Always on top" "role: check box" "actions: Toggle"
+has_state "Always on top" checked || fail "the first start is top-most, but the check box is not checked"
+expect_control "Resonant frequency" "role: notification" "text: "
+
+note "the toggle action takes the road of a right press, and the state follows both"
+act "Always on top" Toggle
+expect_band normal
+expect_event "object:state-changed:checked 0 check box 'Always on top'"
+has_state "Always on top" checked && fail "the check box stays checked off top"
+right_press "${BACKGROUND_SPOTS[0]}"
+expect_band above
+expect_event "object:state-changed:checked 1 check box 'Always on top'"
+act "Always on top" Toggle
+expect_band normal
+[ "$(event_count "state-changed:checked 0 check box")" = 2 ] || fail "two switches off gave other events"
+
+note "the press action computes, and Orca presents the new result with the focus in the field"
+click_at 1 "$LT_SPOT"
+type_text 100u
+xdotool key Tab
+type_text 10n
+wait_until 10 "the caret in the capacitance field" has_state Capacitance focused
+act Compute Press
+expect_event "object:state-changed:showing 1 notification 'Resonant frequency' text='159.15 KHz'"
+expect_spoken "159.15 KHz."
+has_state Capacitance focused || fail "the result took the focus from the capacitance field"
+expect_control "Resonant frequency" "text: 159.15 KHz"
+
+note "the same result again is not presented again; a new one is, once"
+xdotool key Return
+point_at "$COMPUTE_SPOT"
+move_pointer_by 3 3
+act Compute Press
+xdotool key shift+Tab
+wait_until 10 "the caret in the inductance field" has_state Inductance focused
+type_text 1m
+xdotool key Return
+expect_spoken "50.33 KHz."
+has_state Inductance focused || fail "the result took the focus from the inductance field"
+[ "$(spoken_count "159.15 KHz")" = 1 ] || fail "Orca presented 159.15 KHz $(spoken_count "159.15 KHz") times"
+[ "$(event_count "159.15 KHz")" = 1 ] || fail "159.15 KHz was shown $(event_count "159.15 KHz") times"
+[ "$(spoken_count "50.33 KHz")" = 1 ] || fail "Orca presented 50.33 KHz $(spoken_count "50.33 KHz") times"
+
+note "the press action on Close takes the lamp's road: the settings are saved"
+read_geometry
+act Close Press
+expect_exit 0
+expect_settings "$X" "$Y" normal
