@@ -116,6 +116,10 @@ event_count() {
     grep -cF "$1" "$WORK/events.log" || true
 }
 
+counted() {
+    [ "$(event_count "$1")" = "$2" ]
+}
+
 start_listener() {
     "${ATSPI[@]}" listen "$WORK/events.log" 2>"$WORK/listener.log" &
     LISTENER_PID=$!
@@ -173,7 +177,7 @@ expect_band above
 expect_event "object:state-changed:checked 1 check box 'Always on top'"
 act "Always on top" Toggle
 expect_band normal
-[ "$(event_count "state-changed:checked 0 check box")" = 2 ] || fail "two switches off gave other events"
+wait_until 20 "a second switch off" counted "state-changed:checked 0 check box" 2
 
 note "the press action computes, and Orca presents the new result with the focus in the field"
 click_at 1 "$LT_SPOT"
@@ -196,6 +200,7 @@ xdotool key shift+Tab
 wait_until 10 "the caret in the inductance field" has_state Inductance focused
 type_text 1m
 xdotool key Return
+expect_event "object:state-changed:showing 1 notification 'Resonant frequency' text='50.33 KHz'"
 expect_spoken "50.33 KHz."
 has_state Inductance focused || fail "the result took the focus from the inductance field"
 [ "$(spoken_count "159.15 KHz")" = 1 ] || fail "Orca presented 159.15 KHz $(spoken_count "159.15 KHz") times"
