@@ -76,21 +76,6 @@ Label *NewCaption(QWidget *window, const char *name, const QRect &rectangle, QAc
     return label;
 }
 
-// The indicator's caption stands for its checked state, which assistive
-// technology is told about whenever it changes.
-void ShowIndicator(Label &indicator, const QString &caption)
-{
-    const bool wasOn = !indicator.text().isEmpty();
-    indicator.setText(caption);
-    indicator.adjustSize();
-    if (wasOn == !caption.isEmpty())
-        return;
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(&indicator, changed);
-    QAccessible::updateAccessibility(&event);
-}
-
 // The last character of a text, a surrogate pair counting as one.
 QString LastCharacter(const QString &text)
 {
@@ -336,8 +321,18 @@ void Mirvane::NoTopMost()
 
 void Mirvane::ShowOnTop(bool onTop)
 {
-    ShowIndicator(*OT, onTop ? QStringLiteral("Top") : QString());
+    // To assistive technology the caption is the checked state of OT, and
+    // Incarca sets OnTopFlag ahead of this, so the caption tells the change.
+    const bool changed = OT->text().isEmpty() == onTop;
+    OT->setText(onTop ? QStringLiteral("Top") : QString());
+    OT->adjustSize();
     OnTopFlag = onTop;
+    if (!changed)
+        return;
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(OT, checked);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Mirvane::FollowBand(Band band)

@@ -167,7 +167,7 @@ expect_control "Always on top" "role: check box" "actions: Toggle"
 has_state "Always on top" checked || fail "the first start is top-most, but the check box is not checked"
 expect_control "Resonant frequency" "role: notification" "text: "
 
-note "the toggle action takes the road of a right press, and the state follows both"
+note "the toggle action takes the road of a right press, and the state follows every switch"
 act "Always on top" Toggle
 expect_band normal
 expect_event "object:state-changed:checked 0 check box 'Always on top'"
@@ -175,9 +175,12 @@ has_state "Always on top" checked && fail "the check box stays checked off top"
 right_press "${BACKGROUND_SPOTS[0]}"
 expect_band above
 expect_event "object:state-changed:checked 1 check box 'Always on top'"
+wmctrl -i -r "$WID" -b remove,above
+wait_until 20 "the switch off by the window manager" counted "state-changed:checked 0 check box" 2
 act "Always on top" Toggle
-expect_band normal
-wait_until 20 "a second switch off" counted "state-changed:checked 0 check box" 2
+expect_band above
+wait_until 20 "the second switch on" counted "state-changed:checked 1 check box" 2
+has_state "Always on top" checked || fail "the check box is not checked on top"
 
 note "the press action computes, and Orca presents the new result with the focus in the field"
 click_at 1 "$LT_SPOT"
@@ -211,4 +214,4 @@ note "the press action on Close takes the lamp's road: the settings are saved"
 read_geometry
 act Close Press
 expect_exit 0
-expect_settings "$X" "$Y" normal
+expect_settings "$X" "$Y" above
