@@ -35,6 +35,7 @@ packages=(
     qt6-wayland        # Qt's Wayland platform plugin
     locales            # localedef: the locale with a decimal comma
     mount              # mount, umount: the small file systems of the write-failure tests
+
     # the screen-reader test
     dbus               # dbus-daemon, dbus-send: a private session bus
     at-spi2-core       # at-spi-bus-launcher, at-spi2-registryd: the accessibility bus
