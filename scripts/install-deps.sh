@@ -26,7 +26,7 @@ packages=(
     xvfb               # Xvfb
     openbox            # the window manager
     xdotool            # pointer, keyboard and window searches
-    xclip              # reading a field's text through the clipboard
+    xclip              # reading a field's text and the copied result through the clipboard
     x11-utils          # xprop, xwininfo
     x11-apps           # xwd: the window's pixels
     x11-xserver-utils  # xrdb: Xft.dpi for the high-density test

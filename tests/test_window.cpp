@@ -561,6 +561,9 @@ private slots:
         QCOMPARE(clipboard->text(), QStringLiteral("159.15 KHz"));
         QCOMPARE(OT->text(), QStringLiteral("Top"));
         QVERIFY(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        // The focus that comes back from the menu is no new entry.
+        QCOMPARE(QApplication::focusWidget(), CT);
+        QCOMPARE(CT->text(), QStringLiteral("10 nF"));
     }
 
     void the_caret_blinks_until_a_pause_without_input()
