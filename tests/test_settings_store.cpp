@@ -270,6 +270,9 @@ private slots:
         QTest::newRow("duplicates under a repeated header dropped")
             << "[Setari]\nleft=1\n[Other]\nleft=2\n[setari]\nLeft=3\n"_ba << Section << u"Left"_s
             << "[Setari]\nLeft= 2\n[Other]\nleft=2\n[setari]\n"_ba;
+        QTest::newRow("duplicates side by side and on the last line dropped")
+            << "[Setari]\ntop=1\nx=1\nTOP=2\nTop=3\ny=2\ntop=4"_ba << Section << u"Top"_s
+            << "[Setari]\nTop= 2\nx=1\ny=2\n"_ba;
         QTest::newRow("blanks around the old key")
             << "[Setari]\n  top  = 1\n"_ba << Section << u"Top"_s << "[Setari]\nTop= 2\n"_ba;
         QTest::newRow("added after the last entry of the section")
