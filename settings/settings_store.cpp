@@ -347,20 +347,15 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
     // data goes out; commit() syncs too, but does not look at the result.
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
         return fail(qt_error_string(errno));
-    if (!store.cut) {
-        if (!file.commit())
-            return fail(file.errorString());
-        return true;
-    }
-    // The new file holds only the part that was read; the old one, with
-    // every byte, stays beside it under a name of its own.
-    const QString setAside = FreeName(path + u".too-large"_s);
-    if (!QDir().rename(path, setAside))
+    // The new file holds only the part of a cut store that was read; the
+    // old one, every byte of it, stays beside it under a name of its own.
+    const QString setAside = store.cut ? FreeName(path + u".too-large"_s) : QString();
+    if (store.cut && !QDir().rename(path, setAside))
         return fail(u"cannot rename the file, larger than %1 bytes, to "_s.arg(MaximumSize)
                     + setAside);
     if (!file.commit()) {
         const QString reason = file.errorString();
-        if (!QDir().rename(setAside, path))
+        if (store.cut && !QDir().rename(setAside, path))
             return fail(reason + u"; the old file is now "_s + setAside);
         return fail(reason);
     }
