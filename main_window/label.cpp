@@ -4,6 +4,7 @@
 #include "main_window/toolkit.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 
 Label::Label(QWidget *parent, QAccessible::Role standsFor)
     : QLabel(parent)
@@ -52,4 +53,13 @@ void Label::mouseMoveEvent(QMouseEvent *event)
     event->accept();
     const MouseArguments arguments = MoveArguments(*event, *this);
     emit mouseMoved(arguments.Button, arguments.Shift, arguments.X, arguments.Y);
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    // A transparent label whose caption is blank shows nothing, and drawing
+    // the blank would still load its font, which nothing else needs.
+    if (text().trimmed().isEmpty())
+        return;
+    QLabel::paintEvent(event);
 }

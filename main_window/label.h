@@ -4,6 +4,7 @@
 #include <QLabel>
 
 class QMouseEvent;
+class QPaintEvent;
 
 // A transparent label that keeps every mouse event over its rectangle, even
 // where it shows nothing, so that the window behind it never sees them. To
@@ -34,6 +35,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QAccessible::Role role;
