@@ -23,10 +23,10 @@ void *LabelAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QString LabelAccessible::text(QAccessible::Text type) const
 {
-    // A screen reader announces a notification by its name and description;
-    // the name stays what the label is, so the description carries the news.
     if (type == QAccessible::Value && showsText())
         return label()->text();
+    // A screen reader announces a notification by its name and description;
+    // the name stays what the label is, so the description carries the news.
     if (type == QAccessible::Description && role() == QAccessible::Notification
         && !label()->text().isEmpty())
         return label()->text();
