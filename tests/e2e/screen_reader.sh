@@ -155,7 +155,7 @@ start_desktop
 start_accessibility_bus
 start_listener
 start_orca
-export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_ACCESSIBILITY=1
 start_mirvane
 wait_until 20 "the program on the accessibility bus" on_the_bus
 wait_until 10 "the caret in the inductance field" has_state Inductance focused
