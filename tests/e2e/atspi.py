@@ -5,6 +5,8 @@
 #   atspi.py do NAME ACTION     performs one of its actions
 #   atspi.py listen LOG         writes a line to LOG for every change of a
 #                               checked, showing or focused state, until ended
+# The program is the process MIRVANE_PID; the listener knows it by its name.
+import os
 import sys
 
 import pyatspi
@@ -13,12 +15,16 @@ from gi.repository import GLib
 APPLICATION = "mirvane"
 
 
+# The program's process is found through the bus, without asking every
+# application for its name: one that is busy, such as Orca, could hold the
+# question up for D-Bus's whole time-out.
 def application():
+    pid = int(os.environ["MIRVANE_PID"])
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and app.name == APPLICATION:
+        if app is not None and app.get_process_id() == pid:
             return app
-    sys.exit(f"no application named {APPLICATION} on the accessibility bus")
+    sys.exit(f"no application of process {pid} on the accessibility bus")
 
 
 def control(name):

@@ -8,12 +8,37 @@ source "$(dirname "$0")/harness.sh"
 ATSPI=("/usr/bin/python3" "$(dirname "$0")/atspi.py")
 SESSION_BUS_PID= LAUNCHER_PID= REGISTRY_PID= LISTENER_PID= ORCA_PID=
 
+children_of() {
+    local stat rest parent
+    for stat in /proc/[0-9]*/stat; do
+        rest=$(cat "$stat" 2>/dev/null) || continue
+        read -r _ parent _ <<<"${rest##*) }"
+        [ "$parent" != "$1" ] || { stat=${stat#/proc/}; echo "${stat%/stat}"; }
+    done
+}
+
+# Ends a process that is not this shell's child, and waits until it is gone.
+end_process_of() {
+    kill "$1" 2>/dev/null || return 0
+    local tries=0
+    while [ -n "$(process_state "$1")" ] && [ "$(process_state "$1")" != Z ] && ((tries++ < 40)); do
+        sleep 0.05
+    done
+}
+
 end_accessibility() {
     end_process "$ORCA_PID"
     end_process "$LISTENER_PID"
     end_process "$MIRVANE_PID"
     end_process "$REGISTRY_PID"
-    # The launcher ends the accessibility bus that it started.
+    # The accessibility bus first, so that the launcher that started it is
+    # there to collect it rather than leave it to init.
+    local bus
+    if [ -n "$LAUNCHER_PID" ]; then
+        for bus in $(children_of "$LAUNCHER_PID"); do
+            end_process_of "$bus"
+        done
+    fi
     end_process "$LAUNCHER_PID"
     end_process "$SESSION_BUS_PID"
     cleanup
@@ -30,6 +55,10 @@ fail() {
     if [ -s "$WORK/orca.log" ]; then
         echo "--- Orca's speech" >&2
         grep -F "SPEECH OUTPUT" "$WORK/orca.log" >&2 || true
+    fi
+    if [ -s "$WORK/client.log" ]; then
+        echo "--- the client's last complaint" >&2
+        tail -n 5 "$WORK/client.log" >&2
     fi
     harness_fail "$@"
 }
@@ -127,7 +156,7 @@ start_listener() {
 }
 
 on_the_bus() {
-    "${ATSPI[@]}" show Close >/dev/null 2>&1
+    "${ATSPI[@]}" show Close >/dev/null 2>"$WORK/client.log"
 }
 
 # expect_control NAME TEXT...: what the client reads of the control NAME
@@ -157,6 +186,7 @@ start_listener
 start_orca
 export QT_ACCESSIBILITY=1
 start_mirvane
+export MIRVANE_PID
 wait_until 20 "the program on the accessibility bus" on_the_bus
 wait_until 10 "the caret in the inductance field" has_state Inductance focused
 
