@@ -28,17 +28,19 @@ void Label::requestToggle()
 
 void Label::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        leftPressed = true;
+    // Any press will do: a left release over the label follows a left press
+    // on it, and the one that follows none ends a double click, which is no
+    // second click.
+    pressed = true;
     event->accept();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton || !leftPressed)
+    if (event->button() != Qt::LeftButton || !pressed)
         return;
-    leftPressed = false;
+    pressed = false;
     if (rect().contains(event->position().toPoint()))
         click();
 }

@@ -39,5 +39,5 @@ protected:
 
 private:
     QAccessible::Role role;
-    bool leftPressed = false;
+    bool pressed = false;
 };

@@ -1,4 +1,5 @@
 #include "main_window/caret_blink.h"
+#include "main_window/label.h"
 #include "main_window/mirvane.h"
 #include "settings/settings_store.h"
 
@@ -286,6 +287,17 @@ private slots:
         QCOMPARE(LT->text(), QStringLiteral("100 uH"));
     }
 
+    // Until the window has loaded, a text put into a field is taken as it is.
+    void fields_react_only_once_the_window_has_loaded()
+    {
+        Mirvane unloaded;
+        auto *field = unloaded.findChild<QLineEdit *>(QStringLiteral("LT"));
+        field->setText(QStringLiteral("100u"));
+        QCOMPARE(field->text(), QStringLiteral("100u"));
+        typeInto(LT, "100u");
+        QCOMPARE(LT->text(), QStringLiteral("100 uH"));
+    }
+
     void the_guard_keeps_the_last_result()
     {
         typeInto(LT, "100u");
@@ -468,6 +480,40 @@ private slots:
         QTest::keyClick(screen(), Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(storeText(), QByteArray());
         QCOMPARE(OT->text(), QString());
+    }
+
+    void the_lamp_closes_only_on_a_left_click_over_it_data()
+    {
+        QTest::addColumn<bool>("slidesOff");
+        QTest::newRow("released off the lamp") << true;
+        QTest::newRow("another button clicked meanwhile") << false;
+    }
+
+    // As with a button: a press on the lamp that slides off it, or another
+    // button clicked while the left one is held, closes nothing.
+    void the_lamp_closes_only_on_a_left_click_over_it()
+    {
+        QFETCH(bool, slidesOff);
+        const QPoint lamp = centreOf("Close");
+        const QPoint background(120, 180);
+        QTest::mousePress(screen(), Qt::LeftButton, {}, lamp);
+        if (!slidesOff) {
+            QTest::mouseClick(screen(), Qt::RightButton, {}, lamp);
+            QVERIFY(window->isVisible());
+        }
+        QTest::mouseMove(screen(), background);
+        QTest::mouseRelease(screen(), Qt::LeftButton, {}, background);
+        QVERIFY(window->isVisible());
+        QCOMPARE(storeText(), QByteArray());
+    }
+
+    // The second press of a double click comes as the double click alone:
+    // the hotspot sees one click.
+    void a_double_click_is_one_click()
+    {
+        QSignalSpy clicks(window->findChild<Label *>(QStringLiteral("Compute")), &Label::clicked);
+        QTest::mouseDClick(screen(), Qt::LeftButton, {}, centreOf("Compute"));
+        QCOMPARE(clicks.count(), 1);
     }
 
     void ctrl_t_toggles_on_top_from_either_field()

@@ -30,6 +30,16 @@ expect_band above
 click_at 1 "$LAMP"
 expect_exit 0
 
+note "a platform that the user chose is kept, XWayland or not"
+QT_QPA_PLATFORM=wayland "$MIRVANE" >"$WORK/mirvane.log" 2>&1 &
+MIRVANE_PID=$!
+sleep 1
+[ -n "$(process_state "$MIRVANE_PID")" ] || fail "the program did not stay up on Wayland"
+[ -z "$(xdotool search --all --pid "$MIRVANE_PID" 2>/dev/null)" ] ||
+    fail "the program opened an X11 window although the user chose Wayland"
+kill -TERM "$MIRVANE_PID"
+expect_exit 0
+
 note "without XWayland it still runs, and a close request still saves"
 rm -f "$SETTINGS"
 (unset DISPLAY; exec "$MIRVANE") >"$WORK/mirvane.log" 2>&1 &
