@@ -5,13 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QThread>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -177,21 +176,24 @@ QString FreeName(const QString &base)
     return name;
 }
 
-// A save that was killed before its new file took the store's place leaves
-// that file under the name that QSaveFile gives it: the store's name, a dot
-// and six letters. The caller holds the lock, so no save is under way.
-void RemoveLeftovers(const QString &path)
+// Writes the whole text to a file of that name and syncs it; returns why it
+// could not, or nothing.
+QString WriteSynced(const QString &name, const QByteArray &text,
+                    QFileDevice::Permissions permissions)
 {
-    const QFileInfo store(path);
-    const QRegularExpression leftover(
-        u"^%1\\.[A-Za-z]{6}$"_s.arg(QRegularExpression::escape(store.fileName())));
-    QDir folder = store.dir();
-    const QStringList candidates =
-        folder.entryList({store.fileName() + u".??????"_s}, QDir::Files | QDir::NoSymLinks);
-    for (const QString &name : candidates) {
-        if (leftover.match(name).hasMatch())
-            folder.remove(name);
-    }
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.errorString();
+    if (permissions != QFileDevice::Permissions() && !file.setPermissions(permissions))
+        return file.errorString();
+    if (file.write(text) != text.size() || !file.flush())
+        return file.errorString();
+    // Some file systems, NFS among them, report a failed write only when the
+    // data goes out.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return qt_error_string(errno);
+    file.close();
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
 }
 
 QString LockProblem(QLockFile::LockError error)
@@ -325,7 +327,6 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
     }
     if (!lock.isLocked())
         return fail(LockProblem(lock.error()));
-    RemoveLeftovers(path);
 
     // What cannot be read is not overwritten: it may hold entries of others.
     const Store store = ReadStore(path);
@@ -335,27 +336,35 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
     for (const Setting &setting : entries)
         text = IniWithValue(text, section, setting.key, setting.value);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    // commit() puts the new file in place even when the flush that it starts
-    // fails, as on a full disk; so the flush is done here, and a file that
-    // was not written whole goes with `file` rather than over the old one.
-    if (file.write(text) != text.size() || !file.flush())
-        return fail(file.errorString());
-    // Some file systems, NFS among them, report a failed write only when the
-    // data goes out; commit() syncs too, but does not look at the result.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return fail(qt_error_string(errno));
+    // The new text is written beside the file it replaces, under one fixed
+    // name, and renamed over it. Not QSaveFile: the random name of its new
+    // file, which a killed save leaves behind, cannot be told from a user's
+    // own "Mirvane.conf.backup", so leftovers could not be cleared without
+    // risk; this name is only ever used under the lock, and the next save
+    // writes it again. (Qt 6.4's commit() also renames after a failed flush.)
+    // A link is followed, as QSaveFile does, so that it stays a link.
+    const QFileInfo existing(path);
+    const QString target =
+        existing.isSymLink() && existing.exists() ? existing.canonicalFilePath() : path;
+    const QString temporary = target + u".saving"_s;
+    if (const QString problem = WriteSynced(temporary, text, QFileInfo(target).permissions());
+        !problem.isEmpty()) {
+        QFile::remove(temporary);
+        return fail(problem);
+    }
     // The new file holds only the part of a cut store that was read; the
     // old one, every byte of it, stays beside it under a name of its own.
-    const QString setAside = store.cut ? FreeName(path + u".too-large"_s) : QString();
-    if (store.cut && !QDir().rename(path, setAside))
+    const QString setAside = store.cut ? FreeName(target + u".too-large"_s) : QString();
+    if (store.cut && !QDir().rename(target, setAside)) {
+        QFile::remove(temporary);
         return fail(u"cannot rename the file, larger than %1 bytes, to "_s.arg(MaximumSize)
                     + setAside);
-    if (!file.commit()) {
-        const QString reason = file.errorString();
-        if (store.cut && !QDir().rename(setAside, path))
+    }
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData())
+        != 0) {
+        const QString reason = qt_error_string(errno);
+        QFile::remove(temporary);
+        if (store.cut && !QDir().rename(setAside, target))
             return fail(reason + u"; the old file is now "_s + setAside);
         return fail(reason);
     }

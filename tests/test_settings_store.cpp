@@ -695,28 +695,43 @@ private slots:
         QCOMPARE(FileBytes(storePath()), "[Setari]\nHolder= 1\nTop= 1230\n"_ba);
     }
 
-    void save_removes_leftovers_of_killed_saves()
+    void save_writes_again_over_the_leftover_of_a_killed_save()
     {
         const QDir folder = QFileInfo(storePath()).dir();
         PutFile(storePath(), "[Setari]\nTop= 1\n"_ba);
-        const QStringList leftovers{u"Mirvane.conf.lydxEP"_s, u"Mirvane.conf.QWERTY"_s};
-        // Names that QSaveFile does not give, and a folder.
-        const QStringList others{u"Mirvane.conf.bak"_s, u"Mirvane.conf.AbCdEfG"_s,
-                                 u"Mirvane.conf.Ab3dEf"_s, u"Other.conf.AbCdEf"_s,
-                                 u"Mirvane.confxAbCdEf"_s};
-        for (const QString &name : leftovers + others)
+        // What a save killed midway leaves, and files of the user's own,
+        // whatever their names look like.
+        PutFile(folder.filePath(u"Mirvane.conf.saving"_s), "[Setari]\nTo"_ba);
+        const QStringList others{u"Mirvane.conf.backup"_s, u"Mirvane.conf.lydxEP"_s,
+                                 u"Mirvane.conf.bak"_s, u"Other.conf.AbCdEf"_s};
+        for (const QString &name : others)
             PutFile(folder.filePath(name), "[Setari]\nTop= 5\n"_ba);
-        QVERIFY(folder.mkdir(u"Mirvane.conf.AbCdEf"_s));
 
         QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
 
         QStringList expected = others;
-        expected << u"Mirvane.conf"_s << u"Mirvane.conf.AbCdEf"_s;
+        expected << u"Mirvane.conf"_s;
         expected.sort();
         QCOMPARE(
             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
             expected);
-        QCOMPARE(FileBytes(folder.filePath(u"Mirvane.conf.bak"_s)), "[Setari]\nTop= 5\n"_ba);
+        QCOMPARE(FileBytes(storePath()), "[Setari]\nTop= 1230\n"_ba);
+        for (const QString &name : others)
+            QCOMPARE(FileBytes(folder.filePath(name)), "[Setari]\nTop= 5\n"_ba);
+    }
+
+    void save_keeps_a_linked_store_a_link()
+    {
+        const QString real = m_dir->filePath(u"dotfiles/Mirvane.conf"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(real).absolutePath()));
+        QVERIFY(QDir().mkpath(QFileInfo(storePath()).absolutePath()));
+        PutFile(real, "[Setari]\nTop= 1\n"_ba);
+        QVERIFY(QFile::link(real, storePath()));
+
+        QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
+
+        QVERIFY(QFileInfo(storePath()).isSymLink());
+        QCOMPARE(FileBytes(real), "[Setari]\nTop= 1230\n"_ba);
     }
 
 private:
