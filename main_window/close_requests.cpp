@@ -52,8 +52,7 @@ CloseRequests::CloseRequests(QObject *parent)
 
 CloseRequests::~CloseRequests()
 {
-    if (atExit == this)
-        atExit = nullptr;
+    atExit = nullptr;
 }
 
 void CloseRequests::RequestAtExit()

@@ -9,7 +9,7 @@ class QSocketNotifier;
 // writes a byte to a pipe: nothing else is safe inside it. An end of the
 // process through exit() is a close request too, made at once, while the
 // window still stands: Qt ends the program that way when the X server goes
-// away first.
+// away first. The program makes one.
 class CloseRequests : public QObject
 {
     Q_OBJECT

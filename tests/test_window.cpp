@@ -418,8 +418,18 @@ private slots:
         QCOMPARE(window->pos(), QPoint(0, 0));
     }
 
+    void a_left_drag_on_the_background_moves_the_window_once_data()
+    {
+        QTest::addColumn<bool>("rightClicked");
+        QTest::newRow("left button alone") << false;
+        QTest::newRow("right button clicked on the way") << true;
+    }
+
+    // Only the left button's release ends the move; a right click on the way
+    // switches the band and leaves the window following the pointer.
     void a_left_drag_on_the_background_moves_the_window_once()
     {
+        QFETCH(bool, rightClicked);
         window->move(100, 100);
         const QPoint pressed = window->mapToGlobal(QPoint(120, 175));
         // The pointer is where it is on the screen, whatever the window does;
@@ -430,8 +440,12 @@ private slots:
         };
         QTest::mousePress(screen(), Qt::LeftButton, {}, window->mapFromGlobal(pressed));
         pointerTo(pressed + QPoint(1, 1));
+        if (rightClicked)
+            QTest::mouseClick(screen(), Qt::RightButton, {},
+                              window->mapFromGlobal(pressed + QPoint(1, 1)));
         pointerTo(pressed + QPoint(31, 21));
         QCOMPARE(window->pos(), QPoint(130, 120));
+        QCOMPARE(OT->text(), rightClicked ? QString() : QStringLiteral("Top"));
         QTest::mouseRelease(screen(), Qt::LeftButton, {},
                             window->mapFromGlobal(pressed + QPoint(31, 21)));
         pointerTo(pressed + QPoint(80, 40));

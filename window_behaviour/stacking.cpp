@@ -88,10 +88,9 @@ void Stacking::Place(Band band, const QRect &pixels)
     }
 }
 
-bool Stacking::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+// Installed on xcb alone, whose native events are all xcb_generic_event_t.
+bool Stacking::nativeEventFilter(const QByteArray &, void *message, qintptr *)
 {
-    if (eventType != "xcb_generic_event_t")
-        return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     // The high bit marks an event that a client sent rather than the server.
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
