@@ -7,6 +7,8 @@
 namespace Layout {
 
 inline constexpr QSize WindowSize{366, 202};
+// The window's icon, also drawn at twice the size for high-density screens.
+inline constexpr QSize IconSize{48, 48};
 
 inline constexpr QRect LT{61, 40, 158, 24};
 inline constexpr QRect CT{63, 90, 158, 24};

@@ -1,10 +1,12 @@
 #include "main_window/close_requests.h"
 #include "main_window/command_line.h"
+#include "main_window/layout.h"
 #include "main_window/mirvane.h"
 #include "main_window/toolkit.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include <csignal>
 
@@ -31,8 +33,11 @@ int main(int argc, char *argv[])
     PreferX11();
     QApplication application(argc, argv);
     QIcon icon;
-    icon.addPixmap(Picture(QStringLiteral(":/icon.png")));
-    icon.addPixmap(Picture(QStringLiteral(":/icon@2x.png")));
+    for (const int scale : {1, 2}) {
+        icon.addPixmap(QPixmap::fromImage(
+            RawPicture(scale > 1 ? QStringLiteral(":/icon@2x.rgba") : QStringLiteral(":/icon.rgba"),
+                       Layout::IconSize * scale, QImage::Format_RGBA8888)));
+    }
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Mirvane"));
 

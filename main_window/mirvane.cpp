@@ -186,13 +186,16 @@ void Mirvane::Load()
 
 void Mirvane::paintEvent(QPaintEvent *)
 {
-    // Only the picture drawn for this screen's density is decoded, and only
+    // Only the picture drawn for this screen's density is read, and only
     // when it is first needed: start-up waits for it.
-    const qreal ratio = devicePixelRatio() > 1 ? 2 : 1;
-    if (Background.isNull() || Background.devicePixelRatio() != ratio)
-        Background = Picture(ratio > 1 ? QStringLiteral(":/background@2x.ppm")
-                                       : QStringLiteral(":/background.ppm"));
-    QPainter(this).drawPixmap(0, 0, Background);
+    const int ratio = devicePixelRatio() > 1 ? 2 : 1;
+    if (Background.isNull() || Background.devicePixelRatio() != ratio) {
+        Background = RawPicture(ratio > 1 ? QStringLiteral(":/background@2x.rgb")
+                                          : QStringLiteral(":/background.rgb"),
+                                Layout::WindowSize * ratio, QImage::Format_RGB888);
+        Background.setDevicePixelRatio(ratio);
+    }
+    QPainter(this).drawImage(0, 0, Background);
 }
 
 void Mirvane::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -73,7 +73,7 @@ private:
     float LeftTwips() const;
     float TopTwips() const;
 
-    QPixmap Background;
+    QImage Background;
     Field *LT;
     Field *CT;
     Label *FL;

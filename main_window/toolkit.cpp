@@ -2,10 +2,8 @@
 
 #include "main_window/twips.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
-#include <QPixmap>
+#include <QResource>
 #include <QScreen>
 #include <QWidget>
 
@@ -65,9 +63,16 @@ float TwipsPerPixelY(const QWidget &widget)
     return TwipsPerPixel(widget.screen()->logicalDotsPerInchY());
 }
 
-QPixmap Picture(const QString &resource)
+QImage RawPicture(const QString &resource, const QSize &size, QImage::Format format)
 {
-    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    auto *pixels = new QByteArray(QResource(resource).uncompressedData());
+    const qsizetype rowBytes =
+        qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() / 8;
+    if (pixels->size() != rowBytes * size.height()) {
+        delete pixels;
+        return {};
+    }
+    return QImage(
+        reinterpret_cast<const uchar *>(pixels->constData()), size.width(), size.height(), rowBytes,
+        format, [](void *owned) { delete static_cast<QByteArray *>(owned); }, pixels);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
+
 class QMouseEvent;
-class QPixmap;
+class QSize;
 class QString;
 class QWidget;
 
@@ -25,7 +27,8 @@ MouseArguments MoveArguments(const QMouseEvent &event, const QWidget &receiver);
 float TwipsPerPixelX(const QWidget &widget);
 float TwipsPerPixelY(const QWidget &widget);
 
-// One of the program's own pictures, of the format its suffix names, so that
-// Qt does not load every image plugin to find out; a name ending in @2x gives
-// a picture for a device pixel ratio of 2.
-QPixmap Picture(const QString &resource);
+// A picture stored as raw pixels of the given size and format, shown where
+// the resource lies without decoding or copying it (a compressed resource is
+// expanded first). A null image if the resource does not hold that many
+// pixels.
+QImage RawPicture(const QString &resource, const QSize &size, QImage::Format format);

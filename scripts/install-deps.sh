@@ -12,7 +12,7 @@ packages=(
     binutils           # strip: cmake --install --strip and CPack; readelf in the package test
     qt6-base-dev       # Qt 6 Core, Gui, Widgets and Test
     librsvg2-bin       # rsvg-convert: the pictures from their SVG
-    netpbm             # pngtopnm; pamcut, pnmtoplainpnm, xwdtopnm, pnmtopng in the tests
+    netpbm             # pngtopnm, pngtopam; pamcut, pnmtoplainpnm, xwdtopnm, pnmtopng in the tests
     gzip               # the compressed manual page
     pkgconf            # finds XCB, and XCB's DAMAGE for the benchmarks
     libxcb1-dev        # XCB, through which the window keeps its stacking band on X11
@@ -35,6 +35,7 @@ packages=(
     qt6-wayland        # Qt's Wayland platform plugin
     locales            # localedef: the locale with a decimal comma
     mount              # mount, umount: the small file systems of the write-failure tests
+    python3            # compares the window's icon with the drawn one
 
     # the screen-reader test
     dbus               # dbus-daemon, dbus-send: a private session bus

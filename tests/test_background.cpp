@@ -4,6 +4,8 @@
 // blurred edge, a stroke that spills under a field) shows up here rather than
 // on screen.
 
+#include "main_window/toolkit.h"
+
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -118,10 +120,11 @@ class TestBackground : public QObject
 private slots:
     void initTestCase()
     {
-        const std::array paths{QStringLiteral(":/background.ppm"),
-                               QStringLiteral(":/background@2x.ppm")};
+        const std::array paths{QStringLiteral(":/background.rgb"),
+                               QStringLiteral(":/background@2x.rgb")};
         for (std::size_t i = 0; i < paths.size(); ++i) {
-            const QImage loaded(paths[i]);
+            const QImage loaded =
+                RawPicture(paths[i], PictureSize * Scales[i], QImage::Format_RGB888);
             QVERIFY2(!loaded.isNull(),
                      qPrintable(paths[i] + QStringLiteral(" is not in the resources")));
             m_pictures[i] = loaded.convertToFormat(QImage::Format_ARGB32);
