@@ -67,6 +67,63 @@ ensure_debootstrap() {
     apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends debootstrap
 }
 
+# The roots that this run made, which go when it ends however it ends: the
+# one being bootstrapped, and the copy that the test command runs in.
+bare=
+root=
+# The command being waited for; in the background, so that a signal to this
+# script is handled at once rather than when the command ends.
+child=
+
+# Mount points under DIR, deepest first.
+mounts_under() {
+    awk -v dir="$1" '$5 == dir || index($5, dir "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r
+}
+
+# Whatever still runs with DIR as its /: debootstrap's installs, or the
+# tests' X servers and programs, when the run was interrupted.
+processes_in() {
+    local proc
+    for proc in /proc/[0-9]*; do
+        [ "$(readlink "$proc/root" 2>/dev/null)" = "$1" ] && echo "${proc#/proc/}"
+    done
+    return 0
+}
+
+remove_tree() {
+    local dir=$1 signal pids tries point
+    for signal in TERM KILL; do
+        tries=0
+        while pids=$(processes_in "$dir") && [ -n "$pids" ] && ((tries++ < 50)); do
+            # shellcheck disable=SC2086
+            kill -s "$signal" $pids 2>/dev/null || true
+            sleep 0.1
+        done
+    done
+    for point in $(mounts_under "$dir"); do
+        umount "$point" 2>/dev/null || umount -l "$point"
+    done
+    # Never remove files through a mount that is still there (the root's
+    # /dev is the machine's).
+    if [ -n "$(mounts_under "$dir")" ]; then
+        echo "still mounted under $dir, left in place:" >&2
+        mounts_under "$dir" >&2
+        return 1
+    fi
+    rm -rf --one-file-system "$dir"
+}
+
+remove_roots() {
+    local status=$?
+    trap - EXIT INT TERM HUP
+    [ -z "$child" ] || kill -TERM "$child" 2>/dev/null || true
+    local dir
+    for dir in "$bare" "$root"; do
+        [ -z "$dir" ] || remove_tree "$dir" || status=1
+    done
+    exit "$status"
+}
+
 # The bare root, bootstrapped once. A lock keeps two first runs from
 # bootstrapping side by side; a tarball is only ever complete, since it is
 # renamed into place when written.
@@ -84,73 +141,24 @@ ensure_tarball() {
             exit 1
         }
         echo "--- bootstrapping a minimal $suite root from $mirror (once; kept in $cache)"
-        local bare
         bare=$(mktemp -d "$cache/bootstrap.XXXXXX")
-        if ! debootstrap --variant=minbase "$suite" "$bare" "$mirror" >"$cache/debootstrap.log" 2>&1; then
+        debootstrap --variant=minbase "$suite" "$bare" "$mirror" >"$cache/debootstrap.log" 2>&1 &
+        child=$!
+        if ! wait "$child"; then
             tail -n 30 "$cache/debootstrap.log" >&2
-            rm -rf --one-file-system "$bare"
             echo "debootstrap failed; its log is $cache/debootstrap.log" >&2
             exit 1
         fi
-        tar -C "$bare" --numeric-owner -czf "$tarball.part" .
+        child=
+        tar -C "$bare" --one-file-system --numeric-owner -czf "$tarball.part" .
         mv "$tarball.part" "$tarball"
-        rm -rf --one-file-system "$bare"
+        remove_tree "$bare"
+        bare=
     fi
     exec 9>&-
 }
 
-root=
-mounts=()
-test_pid=
-
-# Mount points under the root, deepest first.
-mounted_under_root() {
-    awk -v root="$root" '$5 == root || index($5, root "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r
-}
-
-# Whatever still runs with the root as its /: the tests' X servers and
-# programs when the run was interrupted.
-processes_in_root() {
-    local dir
-    for dir in /proc/[0-9]*; do
-        [ "$(readlink "$dir/root" 2>/dev/null)" = "$root" ] && echo "${dir#/proc/}"
-    done
-    return 0
-}
-
-end_processes_in_root() {
-    local signal pids tries
-    for signal in TERM KILL; do
-        tries=0
-        while pids=$(processes_in_root) && [ -n "$pids" ] && ((tries++ < 50)); do
-            # shellcheck disable=SC2086
-            kill -s "$signal" $pids 2>/dev/null || true
-            sleep 0.1
-        done
-    done
-}
-
-remove_root() {
-    local status=$?
-    trap - EXIT INT TERM HUP
-    [ -n "$root" ] || exit "$status"
-    [ -z "$test_pid" ] || kill -TERM "$test_pid" 2>/dev/null || true
-    end_processes_in_root
-    local point
-    for point in $(mounted_under_root); do
-        umount "$point" 2>/dev/null || umount -l "$point"
-    done
-    # Never remove files through a mount that is still there (the root's
-    # /dev is the machine's).
-    if [ -n "$(mounted_under_root)" ]; then
-        echo "still mounted under $root, left in place:" >&2
-        mounted_under_root >&2
-        exit 1
-    fi
-    rm -rf --one-file-system "$root"
-    exit "$status"
-}
-trap remove_root EXIT
+trap remove_roots EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
@@ -180,15 +188,13 @@ git -C "$root/root/mirvane" -c advice.detachedHead=false checkout --quiet "$comm
 
 echo "--- running \"$command\" in a fresh $suite root at $root, commit $(git -C "$checkout" log -1 --format='%h %s')"
 started=$SECONDS
-# In the background so that a signal to this script is handled at once
-# rather than when the command ends.
 status=0
 chroot "$root" /usr/bin/env -i \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 CI=true \
     /bin/bash -c 'cd /root/mirvane && eval "$1"' test-on-new-debian "$command" </dev/null &
-test_pid=$!
-wait "$test_pid" || status=$?
-test_pid=
+child=$!
+wait "$child" || status=$?
+child=
 echo "--- \"$command\" ended with status $status after $((SECONDS - started)) s"
 exit "$status"
