@@ -166,8 +166,11 @@ trap 'exit 129' HUP
 ensure_tarball
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/mirvane-debian.XXXXXX")
-chmod 755 "$root"
 tar -C "$root" --numeric-owner -xzf "$tarball"
+# The tarball's top folder has the mode of the folder it was made in; a /
+# that only root may enter stops every program that drops its privileges
+# (apt's downloads, man-db's index).
+chmod 755 "$root"
 
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
