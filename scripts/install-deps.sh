@@ -45,7 +45,7 @@ packages=(
 
     # package: dpkg-shlibdeps for the Debian package's Depends, and the
     # validators of the desktop entry, the AppStream metadata and the manual page
-    dpkg-dev           # dpkg-shlibdeps
+    dpkg-dev           # dpkg-shlibdeps; dpkg-buildflags for the hardening flags of the build
     file               # CPack's check of which files to strip and scan for libraries
     desktop-file-utils # desktop-file-validate
     appstream          # appstreamcli validate
