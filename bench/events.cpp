@@ -238,8 +238,9 @@ int main(int argc, char *argv[])
              {std::pair{Qt::Key_5, &plainNs}, std::pair{Qt::Key_U, &unitNs}}) {
             field->setText(typedOn);
             QCoreApplication::sendPostedEvents();
-            times->push_back(NanosecondsOf([field, code] {
-                QTest::keyClick(field, code);
+            // clang 14 captures no structured binding by name.
+            times->push_back(NanosecondsOf([field, keyCode = code] {
+                QTest::keyClick(field, keyCode);
                 QCoreApplication::sendPostedEvents();
             }));
         }
