@@ -1,6 +1,8 @@
 #include "main_window/caret_blink.h"
 #include "main_window/label.h"
+#include "main_window/layout.h"
 #include "main_window/mirvane.h"
+#include "main_window/toolkit.h"
 #include "settings/settings_store.h"
 
 #include <QAccessible>
@@ -9,6 +11,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -812,6 +816,26 @@ private slots:
                  qint64(position.x()) * 15);
         QCOMPARE(ReadSetting(saved, u"Setari", u"Top", {}).trimmed().toLongLong(),
                  qint64(position.y()) * 15);
+    }
+
+    // Moved onto a screen of twice the density, the window draws the picture
+    // made for it rather than the first one enlarged.
+    void the_picture_follows_the_screens_density()
+    {
+        if (QGuiApplication::screens().size() < 2)
+            QSKIP("runs on two screens of different density (tests/two_screens.json)");
+        const auto drawing = [this] {
+            return window->grab(Layout::Compute).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QImage sharp = RawPicture(QStringLiteral(":/background@2x.rgb"), Layout::WindowSize * 2,
+                                  QImage::Format_RGB888)
+                           .copy(QRect(Layout::Compute.topLeft() * 2, Layout::Compute.size() * 2))
+                           .convertToFormat(QImage::Format_RGB32);
+        sharp.setDevicePixelRatio(2);
+        QCOMPARE_NE(drawing().size(), sharp.size());
+        window->move(1100, 100);
+        QTRY_COMPARE(window->devicePixelRatio(), 2.0);
+        QCOMPARE(drawing(), sharp);
     }
 
     void the_decimal_separator_follows_the_locale()
