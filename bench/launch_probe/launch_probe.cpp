@@ -181,9 +181,9 @@ int Startup(int pairs, const std::string &program, const std::string &floor)
     };
     const Row rows[] = {
         {"window mapped (ms)", &Run::mappedMs, 0},
-        {"first paint (ms)", &Run::paintedMs, 1.15},
-        {"CPU time (ms)", &Run::cpuMs, 0},
-        {"peak RSS (KiB)", &Run::peakKiB, 1.15},
+        {"first paint (ms)", &Run::paintedMs, 1.05},
+        {"CPU time (ms)", &Run::cpuMs, 1.05},
+        {"peak RSS (KiB)", &Run::peakKiB, 1.05},
     };
     std::printf("\nmedians of %d pairs   %14s %10s %8s\n", pairs, NameOf(program).c_str(),
                 NameOf(floor).c_str(), "ratio");
