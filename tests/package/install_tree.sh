@@ -28,7 +28,6 @@ expected=(
     share/doc/mirvane/copyright
     share/icons/hicolor/48x48/apps/$id.png
     share/icons/hicolor/scalable/apps/$id.svg
-    share/lintian/overrides/mirvane
     share/man/man1/mirvane.1.gz
     share/metainfo/$id.metainfo.xml
 )
