@@ -37,10 +37,10 @@ Stacking::Stacking(QWidget &watched)
     : QObject(&watched)
     , window(watched)
 {
-    // The offscreen platform answers for X11 too, with a connection for its
-    // drawing or none; its windows are none of the X server's.
+    // The offscreen platform answers for X11 too, even on a display, but
+    // with no XCB connection: its windows are none of the X server's.
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != u"xcb" || !x11 || !x11->connection())
+    if (!x11 || !x11->connection())
         return;
     connection = x11->connection();
     const std::array<const char *, 3> names = {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE",
