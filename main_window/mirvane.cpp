@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -32,13 +34,6 @@ namespace {
 
 constexpr QStringView Application = u"Mirvane";
 constexpr QStringView Section = u"Setari";
-
-QFont ArialOfPixels(int pixels)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 QPalette WithRole(QPalette palette, QPalette::ColorRole role, const QColor &colour)
 {
@@ -48,10 +43,23 @@ QPalette WithRole(QPalette palette, QPalette::ColorRole role, const QColor &colo
 
 Field *NewField(QWidget *window, const char *name, const QRect &rectangle)
 {
+    // A line edit lays out its empty text in the application's font as it is
+    // created, and then in its parent's, before it takes a font of its own.
+    // Both are the field's meanwhile (the window takes its own font once its
+    // controls are made), so that start-up loads no font that the window
+    // does not show; the desktop's, which menus show, is loaded when one
+    // opens. The application's font is set through QGuiApplication, because
+    // QApplication's setter also drops the fonts that the desktop gives menus
+    // and other classes of widget.
+    const QFont font = ArialOfPixels(Layout::FieldFontPixels);
+    const QFont desktop = QGuiApplication::font();
+    window->setFont(font);
+    QGuiApplication::setFont(font.resolve(desktop));
     auto *field = new Field(window);
+    field->setFont(font);
+    QGuiApplication::setFont(desktop);
     field->setObjectName(QLatin1StringView(name));
     field->setGeometry(rectangle);
-    field->setFont(ArialOfPixels(Layout::FieldFontPixels));
     QPalette palette = WithRole(field->palette(), QPalette::Base, Layout::FieldBackground);
     field->setPalette(WithRole(palette, QPalette::Text, Layout::FieldText));
     field->setText(QStringLiteral(" "));
@@ -195,7 +203,28 @@ void Mirvane::paintEvent(QPaintEvent *)
                                 Layout::WindowSize * ratio, QImage::Format_RGB888);
         Background.setDevicePixelRatio(ratio);
     }
-    QPainter(this).drawImage(0, 0, Background);
+    // Qt's raster engine shares an image of 96 rows or more out among worker
+    // threads, which start-up would then create for a picture that one
+    // thread draws in a fraction of a millisecond. Bands of fewer rows keep
+    // the drawing on this thread.
+    constexpr int BandRows = 64;
+    QPainter painter(this);
+    const int height = Layout::WindowSize.height();
+    for (int y = 0; y < height; y += BandRows) {
+        painter.drawImage(
+            QPoint(0, y), Background,
+            QRect(0, y * ratio, Background.width(), std::min(BandRows, height - y) * ratio));
+    }
+}
+
+void Mirvane::changeEvent(QEvent *event)
+{
+    // Qt follows the desktop's font only until the application's font has
+    // been set, as it is while the fields are created: from then on the
+    // window carries the desktop's changes over.
+    if (event->type() == QEvent::ThemeChange)
+        QGuiApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QWidget::changeEvent(event);
 }
 
 void Mirvane::mousePressEvent(QMouseEvent *event)

@@ -12,6 +12,7 @@ class Field;
 class Label;
 class Stacking;
 class QCloseEvent;
+class QEvent;
 class QMouseEvent;
 class QPoint;
 class QPaintEvent;
@@ -32,6 +33,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "main_window/twips.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QResource>
 #include <QScreen>
@@ -31,6 +32,25 @@ short ShiftCodes(Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::AltModifier)
         code += 4;
     return code;
+}
+
+// Asked for a family that no installed font has, Qt sorts every installed
+// font against it, at every start. Fontconfig puts Arial's metric-compatible
+// stand-ins first, so naming the first installed one picks what that sort
+// would pick, without the sort. (A family installed from two foundries is
+// listed with their names, and missed here: it then costs the sort.)
+QString ArialFamily()
+{
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &candidate : {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Arimo")}) {
+            if (installed.contains(candidate, Qt::CaseInsensitive))
+                return candidate;
+        }
+        return QStringLiteral("Arial");
+    }();
+    return family;
 }
 
 MouseArguments Arguments(short button, const QMouseEvent &event, const QWidget &receiver)
@@ -75,4 +95,16 @@ QImage RawPicture(const QString &resource, const QSize &size, QImage::Format for
     return QImage(
         reinterpret_cast<const uchar *>(pixels->constData()), size.width(), size.height(), rowBytes,
         format, [](void *owned) { delete static_cast<QByteArray *>(owned); }, pixels);
+}
+
+QFont ArialOfPixels(int pixels)
+{
+    QFont font(ArialFamily());
+    font.setPixelSize(pixels);
+    // The window shows digits, unit letters and "Top", which read the same
+    // without kerning: shaping them would keep HarfBuzz, about as large as
+    // the rest of what the window adds to Qt, in memory. Scripts that need
+    // shaping are still shaped.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 
 class QMouseEvent;
@@ -32,3 +33,8 @@ float TwipsPerPixelY(const QWidget &widget);
 // expanded first). A null image if the resource does not hold that many
 // pixels.
 QImage RawPicture(const QString &resource, const QSize &size, QImage::Format format);
+
+// "Arial" at a size in pixels, as the window draws its texts. Where Arial is
+// not installed, the first installed of the families that are drawn to its
+// metrics stands in for it, as fontconfig's own rules have it.
+QFont ArialOfPixels(int pixels);

@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -142,6 +144,77 @@ private slots:
         QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
         hoverCompute();
         QCOMPARE(FL->text(), QString());
+    }
+
+    // Every pixel that no entry field or caption covers is the picture's, the
+    // way it is stored.
+    void the_window_shows_the_picture_around_its_controls()
+    {
+        const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = RawPicture(QStringLiteral(":/background.rgb"), Layout::WindowSize,
+                                          QImage::Format_RGB888)
+                                   .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), picture.size());
+        const QRegion around = QRegion(shown.rect()) - Layout::LT - Layout::CT - OT->geometry();
+        for (const QRect &part : around) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    if (shown.pixel(x, y) != picture.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    // Arial where it is installed, and otherwise the font that the system
+    // draws for Arial.
+    void the_texts_are_in_what_the_system_draws_for_arial_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("LT") << "LT" << 19;
+        QTest::newRow("CT") << "CT" << 19;
+        QTest::newRow("FL") << "FL" << 24;
+        QTest::newRow("OT") << "OT" << 8;
+    }
+
+    void the_texts_are_in_what_the_system_draws_for_arial()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, pixels);
+        const QFontInfo shown(window->findChild<QWidget *>(control)->font());
+        QCOMPARE(shown.family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+        QCOMPARE(shown.pixelSize(), pixels);
+        QVERIFY(!shown.italic());
+        QCOMPARE(shown.weight(), int(QFont::Normal));
+    }
+
+    // The window's own fonts stay its own: menus show the desktop's font, and
+    // the font that the desktop gives them in particular.
+    void menus_show_the_desktops_fonts()
+    {
+        const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        const QFont menus(QStringLiteral("DejaVu Serif"), 13);
+        QApplication::setFont(menus, "QMenu");
+        const auto forget = qScopeGuard([&] { QApplication::setFont(desktop); });
+        Mirvane other;
+        QCOMPARE(QGuiApplication::font(), desktop);
+        const std::unique_ptr<QMenu> menu(
+            other.findChild<QLineEdit *>(QStringLiteral("LT"))->createStandardContextMenu());
+        menu->ensurePolished();
+        QCOMPARE(menu->font(), menus);
+    }
+
+    void a_new_desktop_font_reaches_the_menus()
+    {
+        const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QGuiApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 13));
+        QEvent themeChange(QEvent::ThemeChange);
+        QCoreApplication::sendEvent(window->windowHandle(), &themeChange);
+        QCOMPARE(QGuiApplication::font(), desktop);
+        const std::unique_ptr<QMenu> menu(LT->createStandardContextMenu());
+        menu->ensurePolished();
+        QCOMPARE(menu->font(), desktop);
     }
 
     void first_start_is_top_most_at_the_top_left()
