@@ -40,8 +40,12 @@ std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text)
         return std::nullopt;
     const QChar last = text.back();
     for (const Unit &unit : UnitsOf(quantity)) {
-        if (last == unit.letter)
-            return UnitEntry{LeadingNumber(text) * unit.factor, text.chopped(1).append(unit.text)};
+        if (last == unit.letter) {
+            QString rewritten;
+            rewritten.reserve(text.size() - 1 + unit.text.size());
+            rewritten.append(QStringView(text).chopped(1)).append(unit.text);
+            return UnitEntry{LeadingNumber(text) * unit.factor, std::move(rewritten)};
+        }
     }
     return std::nullopt;
 }
