@@ -205,15 +205,14 @@ void Mirvane::paintEvent(QPaintEvent *)
     }
     // Qt's raster engine shares an image of 96 rows or more out among worker
     // threads, which start-up would then create for a picture that one
-    // thread draws in a fraction of a millisecond. Bands of fewer rows keep
-    // the drawing on this thread.
+    // thread draws in a fraction of a millisecond. Bands of fewer rows, of
+    // the picture's own pixels, keep the drawing on this thread.
     constexpr int BandRows = 64;
     QPainter painter(this);
-    const int height = Layout::WindowSize.height();
-    for (int y = 0; y < height; y += BandRows) {
-        painter.drawImage(
-            QPoint(0, y), Background,
-            QRect(0, y * ratio, Background.width(), std::min(BandRows, height - y) * ratio));
+    const int rows = Background.height();
+    for (int row = 0; row < rows; row += BandRows) {
+        painter.drawImage(QPointF(0, qreal(row) / ratio), Background,
+                          QRect(0, row, Background.width(), std::min(BandRows, rows - row)));
     }
 }
 
