@@ -2,6 +2,7 @@
 
 #include "main_window/twips.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QResource>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QFont>
 #include <QImage>
 
+class QFont;
 class QMouseEvent;
 class QSize;
 class QString;
