@@ -1,7 +1,7 @@
 #include "main_window/label.h"
 
 #include "main_window/label_accessible.h"
-#include "main_window/toolkit.h"
+#include "main_window/mouse_arguments.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

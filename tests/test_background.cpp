@@ -4,7 +4,7 @@
 // blurred edge, a stroke that spills under a field) shows up here rather than
 // on screen.
 
-#include "main_window/toolkit.h"
+#include "main_window/pictures_and_fonts.h"
 
 #include <QImage>
 #include <QList>

@@ -2,7 +2,7 @@
 #include "main_window/label.h"
 #include "main_window/layout.h"
 #include "main_window/mirvane.h"
-#include "main_window/toolkit.h"
+#include "main_window/pictures_and_fonts.h"
 #include "settings/settings_store.h"
 
 #include <QAccessible>

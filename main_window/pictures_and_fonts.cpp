@@ -1,39 +1,10 @@
-#include "main_window/toolkit.h"
-
-#include "main_window/twips.h"
+#include "main_window/pictures_and_fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QMouseEvent>
 #include <QResource>
-#include <QScreen>
-#include <QWidget>
 
 namespace {
-
-short ButtonCodes(Qt::MouseButtons buttons)
-{
-    short code = 0;
-    if (buttons & Qt::LeftButton)
-        code += 1;
-    if (buttons & Qt::RightButton)
-        code += 2;
-    if (buttons & Qt::MiddleButton)
-        code += 4;
-    return code;
-}
-
-short ShiftCodes(Qt::KeyboardModifiers modifiers)
-{
-    short code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code += 1;
-    if (modifiers & Qt::ControlModifier)
-        code += 2;
-    if (modifiers & Qt::AltModifier)
-        code += 4;
-    return code;
-}
 
 // Asked for a family that no installed font has, Qt sorts every installed
 // font against it, at every start. Fontconfig puts Arial's metric-compatible
@@ -54,35 +25,7 @@ QString ArialFamily()
     return family;
 }
 
-MouseArguments Arguments(short button, const QMouseEvent &event, const QWidget &receiver)
-{
-    const QPointF at = event.position();
-    return {button, ShiftCodes(event.modifiers()), float(at.x() * TwipsPerPixelX(receiver)),
-            float(at.y() * TwipsPerPixelY(receiver))};
-}
-
 } // namespace
-
-MouseArguments PressArguments(const QMouseEvent &event, const QWidget &receiver)
-{
-    return Arguments(ButtonCodes(event.button()), event, receiver);
-}
-
-MouseArguments MoveArguments(const QMouseEvent &event, const QWidget &receiver)
-{
-    return Arguments(ButtonCodes(event.buttons()), event, receiver);
-}
-
-// A widget that is on no screen yet has the primary screen for its own.
-float TwipsPerPixelX(const QWidget &widget)
-{
-    return TwipsPerPixel(widget.screen()->logicalDotsPerInchX());
-}
-
-float TwipsPerPixelY(const QWidget &widget)
-{
-    return TwipsPerPixel(widget.screen()->logicalDotsPerInchY());
-}
 
 QImage RawPicture(const QString &resource, const QSize &size, QImage::Format format)
 {
