@@ -6,9 +6,9 @@
 // again must give the same number and leave the other entries as they were.
 
 #include "calculator/leading_number.h"
-#include "main_window/twips.h"
 #include "settings/number_text.h"
 #include "settings/settings_store.h"
+#include "settings/twips.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,9 +9,9 @@
 #include "main_window/layout.h"
 #include "main_window/mouse_arguments.h"
 #include "main_window/pictures_and_fonts.h"
-#include "main_window/twips.h"
 #include "settings/number_text.h"
 #include "settings/settings_store.h"
+#include "settings/twips.h"
 #include "window_behaviour/drag_window.h"
 #include "window_behaviour/stacking.h"
 

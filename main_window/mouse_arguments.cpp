@@ -1,6 +1,6 @@
 #include "main_window/mouse_arguments.h"
 
-#include "main_window/twips.h"
+#include "settings/twips.h"
 
 #include <QMouseEvent>
 #include <QScreen>

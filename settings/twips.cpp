@@ -1,4 +1,4 @@
-#include "main_window/twips.h"
+#include "settings/twips.h"
 
 #include <algorithm>
 #include <cmath>
