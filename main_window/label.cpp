@@ -1,6 +1,5 @@
 #include "main_window/label.h"
 
-#include "main_window/label_accessible.h"
 #include "main_window/mouse_arguments.h"
 
 #include <QMouseEvent>
@@ -12,8 +11,6 @@ Label::Label(QWidget *parent, QAccessible::Role standsFor)
 {
     setMouseTracking(true);
     setMargin(0);
-    // Qt keeps each factory once, however often it is installed.
-    QAccessible::installFactory(&LabelAccessible::Create);
 }
 
 void Label::click()

@@ -6,6 +6,7 @@
 #include "main_window/caret_blink.h"
 #include "main_window/field.h"
 #include "main_window/label.h"
+#include "main_window/label_accessible.h"
 #include "main_window/layout.h"
 #include "main_window/mouse_arguments.h"
 #include "main_window/pictures_and_fonts.h"
@@ -127,6 +128,9 @@ Mirvane::Mirvane(QWidget *parent)
     , Compute(NewLabel(this, "Compute", Layout::Compute, QAccessible::PushButton))
     , Stack(new Stacking(*this))
 {
+    // Before anything asks for a label's interface, which Qt then keeps: Qt
+    // keeps each factory once, however often a window installs it.
+    QAccessible::installFactory(&LabelAccessible::Create);
     setWindowTitle(QStringLiteral("Mirvane"));
     setFixedSize(Layout::WindowSize);
     setFont(ArialOfPixels(11));
