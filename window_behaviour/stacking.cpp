@@ -71,16 +71,15 @@ void Stacking::Place(Band band, const QRect &pixels)
     Qt::WindowFlags flags = window.windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, band == Band::TopMost);
     window.overrideWindowFlags(flags);
-    if (Managed()) {
-        // Qt asks the window manager only when its own record of the flags
-        // changes, and that record misses what the window manager changed.
-        Ask(band);
-    } else if (QWindow *native = window.windowHandle()) {
-        // QWidget::setWindowFlags would re-create the native window, which
-        // unmaps it; the native window's own flags change _NET_WM_STATE in
-        // place.
+    // QWidget::setWindowFlags would re-create the native window, which
+    // unmaps it; the native window's own flags change _NET_WM_STATE in place,
+    // and keep Qt's record of the window true to the band asked for.
+    if (QWindow *native = window.windowHandle())
         native->setFlags(flags);
-    }
+    // Qt asks the window manager only when its own record of the flags
+    // changes, and that record misses what the window manager changed.
+    if (Managed())
+        Ask(band);
 
     if (!window.isVisible()) {
         window.setAttribute(Qt::WA_ShowWithoutActivating);
@@ -88,9 +87,10 @@ void Stacking::Place(Band band, const QRect &pixels)
     }
 }
 
-// Installed on xcb alone, whose native events are all xcb_generic_event_t.
-bool Stacking::nativeEventFilter(const QByteArray &, void *message, qintptr *)
+bool Stacking::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
+    if (eventType != "xcb_generic_event_t")
+        return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     // The high bit marks an event that a client sent rather than the server.
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
