@@ -436,7 +436,7 @@ void Mirvane::PlaceInBand(Band band)
     const int down = PixelsFromTwips(float(height()) * downTwips, downTwips);
     const QRect pixels(EdgePixels(LeftTwips(), acrossTwips, across),
                        EdgePixels(TopTwips(), downTwips, down), across, down);
-    Stack->Place(band, pixels);
+    Stack->place(band, pixels);
 }
 
 void Mirvane::EndProgram()

@@ -62,7 +62,7 @@ Stacking::Stacking(QWidget &watched)
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-void Stacking::Place(Band band, const QRect &pixels)
+void Stacking::place(Band band, const QRect &pixels)
 {
     window.move(pixels.topLeft());
     window.resize(pixels.size());
@@ -78,8 +78,8 @@ void Stacking::Place(Band band, const QRect &pixels)
         native->setFlags(flags);
     // Qt asks the window manager only when its own record of the flags
     // changes, and that record misses what the window manager changed.
-    if (Managed())
-        Ask(band);
+    if (managed())
+        ask(band);
 
     if (!window.isVisible()) {
         window.setAttribute(Qt::WA_ShowWithoutActivating);
@@ -97,24 +97,24 @@ bool Stacking::nativeEventFilter(const QByteArray &eventType, void *message, qin
         return false;
     const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
     if (change->atom == netWmState && change->window == window.internalWinId()) {
-        Follow(ManagersBand());
+        follow(managersBand());
     } else if (change->atom == netSupportingWmCheck && change->state == XCB_PROPERTY_NEW_VALUE
-               && Managed()) {
+               && managed()) {
         // A new window manager answers nothing that was asked of none or of
         // the one before; it reads the band from what the last one recorded.
         answerPending = false;
-        Ask(wanted);
+        ask(wanted);
     }
     return false;
 }
 
 // A mapped window on X11, whose band only the window manager may change.
-bool Stacking::Managed() const
+bool Stacking::managed() const
 {
     return connection && window.isVisible() && window.internalWinId();
 }
 
-Band Stacking::ManagersBand() const
+Band Stacking::managersBand() const
 {
     const ReplyOf<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection,
@@ -129,11 +129,11 @@ Band Stacking::ManagersBand() const
                                                                                 : Band::Normal;
 }
 
-void Stacking::Ask(Band band)
+void Stacking::ask(Band band)
 {
     // Asking for the band the window is in would bring no answer to wait
     // for; while one is awaited, the band recorded is not yet the answer.
-    if (!answerPending && ManagersBand() == band)
+    if (!answerPending && managersBand() == band)
         return;
     const auto id = xcb_window_t(window.internalWinId());
     const ReplyOf<xcb_get_geometry_reply_t> geometry(
@@ -155,7 +155,7 @@ void Stacking::Ask(Band band)
     answerPending = true;
 }
 
-void Stacking::Follow(Band band)
+void Stacking::follow(Band band)
 {
     if (answerPending) {
         answerPending = band != wanted;

@@ -28,7 +28,7 @@ public:
 
     // Places the window at `pixels` in `band`, and shows it if it is hidden,
     // without making it the active window.
-    void Place(Band band, const QRect &pixels);
+    void place(Band band, const QRect &pixels);
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -38,10 +38,10 @@ signals:
     void bandChanged(Band band);
 
 private:
-    bool Managed() const;
-    Band ManagersBand() const;
-    void Ask(Band band);
-    void Follow(Band band);
+    bool managed() const;
+    Band managersBand() const;
+    void ask(Band band);
+    void follow(Band band);
 
     QWidget &window;
     Band wanted = Band::Normal;
