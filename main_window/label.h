@@ -19,9 +19,9 @@ public:
 
     QAccessible::Role accessibleRole() const { return role; }
 
-    // The press and toggle actions of assistive technology: the first takes
-    // the road of a click, the second asks the window to switch the state
-    // that the label shows.
+    // The press and toggle actions of assistive technology: the first does
+    // what a click does, the second asks the window to switch the state that
+    // the label shows.
     void click();
     void requestToggle();
 

@@ -18,7 +18,10 @@ class QPoint;
 class QPaintEvent;
 
 // The calculator's one window: two entry fields for L and C, the result
-// line, the on-top indicator and two hotspots over a drawn panel.
+// line, the on-top indicator and two hotspots over a drawn panel, Close over
+// the lamp drawn at the right end of its title strip and Compute over the
+// circuit drawing. Each act has one road, the handlers it runs through: the
+// keys and requests that stand for a pointer's act take the pointer's road.
 class Mirvane : public QWidget
 {
     Q_OBJECT

@@ -9,6 +9,9 @@ class QRect;
 class QWidget;
 struct xcb_connection_t;
 
+// A stacking band, as the window manager keeps it: a top-most window stays
+// above every window that is not, also while another window is active; a
+// normal one is stacked among the others.
 enum class Band { TopMost, Normal };
 
 // Puts a window into a stacking band and keeps the band true to the window
