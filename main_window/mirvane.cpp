@@ -20,7 +20,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
@@ -45,21 +44,12 @@ QPalette WithRole(QPalette palette, QPalette::ColorRole role, const QColor &colo
 
 Field *NewField(QWidget *window, const char *name, const QRect &rectangle)
 {
-    // A line edit lays out its empty text in the application's font as it is
-    // created, and then in its parent's, before it takes a font of its own.
-    // Both are the field's meanwhile (the window takes its own font once its
-    // controls are made), so that start-up loads no font that the window
-    // does not show; the desktop's, which menus show, is loaded when one
-    // opens. The application's font is set through QGuiApplication, because
-    // QApplication's setter also drops the fonts that the desktop gives menus
-    // and other classes of widget.
     const QFont font = ArialOfPixels(Layout::FieldFontPixels);
-    const QFont desktop = QGuiApplication::font();
-    window->setFont(font);
-    QGuiApplication::setFont(font.resolve(desktop));
-    auto *field = new Field(window);
-    field->setFont(font);
-    QGuiApplication::setFont(desktop);
+    Field *field = nullptr;
+    CreateInFont(*window, font, [&] {
+        field = new Field(window);
+        field->setFont(font);
+    });
     field->setObjectName(QLatin1StringView(name));
     field->setGeometry(rectangle);
     QPalette palette = WithRole(field->palette(), QPalette::Base, Layout::FieldBackground);
@@ -227,11 +217,8 @@ void Mirvane::paintEvent(QPaintEvent *)
 
 void Mirvane::changeEvent(QEvent *event)
 {
-    // Qt follows the desktop's font only until the application's font has
-    // been set, as it is while the fields are created: from then on the
-    // window carries the desktop's changes over.
     if (event->type() == QEvent::ThemeChange)
-        QGuiApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        FollowDesktopFont();
     QWidget::changeEvent(event);
 }
 

@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
+#include <QWidget>
 
 namespace {
 
@@ -51,4 +53,20 @@ QFont ArialOfPixels(int pixels)
     // shaping are still shaped.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
+}
+
+// Through QGuiApplication, because QApplication's setter also drops the
+// fonts that the desktop gives menus and other classes of widget.
+void CreateInFont(QWidget &window, const QFont &font, const std::function<void()> &create)
+{
+    const QFont desktop = QGuiApplication::font();
+    window.setFont(font);
+    QGuiApplication::setFont(font.resolve(desktop));
+    create();
+    QGuiApplication::setFont(desktop);
+}
+
+void FollowDesktopFont()
+{
+    QGuiApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }

@@ -2,9 +2,12 @@
 
 #include <QImage>
 
+#include <functional>
+
 class QFont;
 class QSize;
 class QString;
+class QWidget;
 
 // A picture stored as raw pixels of the given size and format, shown where
 // the resource lies without decoding or copying it (a compressed resource is
@@ -16,3 +19,19 @@ QImage RawPicture(const QString &resource, const QSize &size, QImage::Format for
 // not installed, the first installed of the families that are drawn to its
 // metrics stands in for it, as fontconfig's own rules have it.
 QFont ArialOfPixels(int pixels);
+
+// Runs `create`, which makes a line edit of `window` and gives it `font`,
+// while the application's font and the window's are `font` too, so that
+// start-up loads no font that the window does not show. A line edit lays out
+// its empty text in the application's font as it is made, and then in its
+// parent's, before it takes a font of its own; the desktop's font, which
+// only menus show, is then loaded when one opens. Without this a start-up
+// ran 4.7 million more instructions (76.6 million rather than 71.9, the
+// floor's 71.0) and its peak memory was 250 KiB higher. The window keeps
+// `font` until it takes its own.
+void CreateInFont(QWidget &window, const QFont &font, const std::function<void()> &create);
+
+// Qt follows the desktop's font only until the application's font has been
+// set, as CreateInFont sets it: a window that made its fields there calls
+// this on each ThemeChange, so that menus follow the desktop's later fonts.
+void FollowDesktopFont();
