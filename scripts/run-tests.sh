@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # Warnings are errors here, as in the presets below.
-cmake -S . -B build -DMIRVANE_WERROR=ON
+cmake -S . -B build -DMIRVANE_WERROR=ON -DMIRVANE_BENCHMARKS=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
