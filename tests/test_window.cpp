@@ -5,6 +5,7 @@
 #include "main_window/pictures_and_fonts.h"
 #include "settings/settings_store.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -32,7 +33,7 @@
 using namespace std::chrono_literals;
 
 // Counts the timer events that reach a widget and the objects it owns, such
-// as a line edit's caret blink.
+// as a line edit's caret blink, and the timers that they hold.
 class TimerEvents : public QObject
 {
 public:
@@ -42,11 +43,15 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-    int countOver(int milliseconds)
+    int seen() const { return count; }
+
+    qsizetype held() const
     {
-        count = 0;
-        QTest::qWait(milliseconds);
-        return count;
+        const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        qsizetype timers = dispatcher->registeredTimers(watched).size();
+        for (QObject *owned : watched->children())
+            timers += dispatcher->registeredTimers(owned).size();
+        return timers;
     }
 
 protected:
@@ -717,11 +722,11 @@ private slots:
         auto *field = window->findChild<QLineEdit *>(QStringLiteral("LT"));
         TimerEvents caret(field);
         QCOMPARE(hints->cursorFlashTime(), 100);
-        QVERIFY(caret.countOver(300) > 0);
+        QTRY_VERIFY(caret.seen() > 0);
 
         window->findChild<CaretBlink *>()->setPause(100ms);
         QTRY_COMPARE(hints->cursorFlashTime(), 0);
-        QCOMPARE(caret.countOver(300), 0);
+        QCOMPARE(caret.held(), 0);
 
         QTest::keyClick(screen(), Qt::Key_5);
         QCOMPARE(hints->cursorFlashTime(), 100);
