@@ -13,6 +13,10 @@ device_pixel() {
         pnmtoplainpnm | tail -n +4 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
 }
 
+pixel_is() {
+    [ "$(device_pixel "$1" "$2")" = "$3" ]
+}
+
 expect_pixel() {
     local x=$1 y=$2 expected=$3 actual
     actual=$(device_pixel "$x" "$y")
@@ -25,8 +29,8 @@ start_mirvane
 expect_band above
 
 note "the region colours stand at twice their coordinates"
-sleep 0.3
-expect_pixel 300 260 "66 66 66"    # panel
+# The picture is drawn in one paint.
+wait_until 10 "the panel to be painted" pixel_is 300 260 "66 66 66"
 expect_pixel 301 261 "66 66 66"
 expect_pixel 400 0 "99 99 99"      # raised edge, top row
 expect_pixel 400 1 "99 99 99"

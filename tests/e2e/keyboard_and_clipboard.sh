@@ -11,6 +11,11 @@ expect_clipboard() {
     wait_until 10 "the clipboard to hold \"$1\"" clipboard_is "$1"
 }
 
+# The result line's menu is a window of the program's own beside its main one.
+menu_open() {
+    [ "$(xdotool search --all --onlyvisible --pid "$MIRVANE_PID" 2>/dev/null | wc -l)" -ge 2 ]
+}
+
 start_desktop
 start_mirvane
 wait_until 10 "the window to be active" is_active
@@ -26,9 +31,13 @@ note "before the first result Ctrl+C copies nothing"
 printf 'before' | xclip -i -selection clipboard
 expect_clipboard before
 type_text 100u
-xdotool key ctrl+c
-sleep 0.3
+# The program takes its keys in turn: once Ctrl+T has switched the band,
+# the Ctrl+C before it has been handled.
+xdotool key ctrl+c ctrl+t
+expect_band normal
 expect_clipboard before
+xdotool key ctrl+t
+expect_band above
 
 note "Return computes, and Ctrl+C without a selection copies the result"
 xdotool key Tab
@@ -44,7 +53,7 @@ note "a right press on the result line opens a menu whose Copy copies the result
 printf 'before' | xclip -i -selection clipboard
 expect_clipboard before
 right_press "$FL_SPOT"
-sleep 0.3
+wait_until 10 "the result line's menu to open" menu_open
 expect_band above
 expect_clipboard before
 # The menu opens under the pointer, its one entry right below it.

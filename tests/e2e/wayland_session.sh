@@ -15,6 +15,12 @@ compositor_listens() {
     [ -S "$XDG_RUNTIME_DIR/mirvane-test" ]
 }
 
+# The program has handed its window's first frame to the compositor, as the
+# protocol log of WAYLAND_DEBUG shows it.
+drawn_on_wayland() {
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$WORK/mirvane.log"
+}
+
 start_desktop
 weston --backend=headless-backend.so --socket=mirvane-test --idle-time=0 --no-config \
     >"$WORK/weston.log" 2>&1 &
@@ -31,9 +37,9 @@ click_at 1 "$LAMP"
 expect_exit 0
 
 note "a platform that the user chose is kept, XWayland or not"
-QT_QPA_PLATFORM=wayland "$MIRVANE" >"$WORK/mirvane.log" 2>&1 &
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$MIRVANE" >"$WORK/mirvane.log" 2>&1 &
 MIRVANE_PID=$!
-sleep 1
+wait_until 20 "the window to be drawn on Wayland" drawn_on_wayland
 [ -n "$(process_state "$MIRVANE_PID")" ] || fail "the program did not stay up on Wayland"
 [ -z "$(xdotool search --all --pid "$MIRVANE_PID" 2>/dev/null)" ] ||
     fail "the program opened an X11 window although the user chose Wayland"
@@ -42,9 +48,9 @@ expect_exit 0
 
 note "without XWayland it still runs, and a close request still saves"
 rm -f "$SETTINGS"
-(unset DISPLAY; exec "$MIRVANE") >"$WORK/mirvane.log" 2>&1 &
+(unset DISPLAY; WAYLAND_DEBUG=1 exec "$MIRVANE") >"$WORK/mirvane.log" 2>&1 &
 MIRVANE_PID=$!
-sleep 1
+wait_until 20 "the window to be drawn on Wayland" drawn_on_wayland
 [ -n "$(process_state "$MIRVANE_PID")" ] || fail "the program did not stay up on Wayland"
 kill -TERM "$MIRVANE_PID"
 expect_exit 0
