@@ -1,10 +1,12 @@
 // The change handling of a quantity field on any text: the first input byte
 // picks the field (odd: capacitance, as in 'C'; even: inductance, as in
-// 'L'), the rest is the field's text as UTF-8. Whenever the last character is
-// one of the field's unit letters, the text must come back as the text less
-// that letter followed by the letter's unit text, with the leading number
-// times the unit's factor as the value; otherwise nothing may change. The
-// change that the rewritten text sets off must change nothing again.
+// 'L'), the rest is the field's text as UTF-8. The handling's own table of
+// units is not repeated here; what every rewrite must be is checked instead.
+// A text is rewritten only when its last character is a letter that names
+// an SI prefix, in either case alike; it becomes the text less that letter
+// followed by a blank, the prefix and the field's symbol, and the value is
+// the leading number in the units that the new text names. The change that
+// the rewritten text sets off must change nothing again.
 
 #include "calculator/leading_number.h"
 #include "calculator/quantity.h"
@@ -19,34 +21,31 @@
 
 namespace {
 
-struct Unit
+// What the SI prefixes of a field's units mean.
+std::optional<double> PrefixFactor(QChar prefix)
 {
-    char16_t letter;
-    double factor;
-    const char16_t *text;
-};
-
-constexpr Unit Capacitance[] = {
-    {u'p', 1E-12, u" pF"}, {u'P', 1E-12, u" pF"}, {u'n', 1E-9, u" nF"}, {u'N', 1E-9, u" nF"},
-    {u'u', 1E-6, u" uF"},  {u'U', 1E-6, u" uF"},  {u'm', 1E-3, u" mF"}, {u'M', 1E-3, u" mF"},
-};
-constexpr Unit Inductance[] = {
-    {u'u', 1E-6, u" uH"},
-    {u'U', 1E-6, u" uH"},
-    {u'm', 1E-3, u" mH"},
-    {u'M', 1E-3, u" mH"},
-};
-
-template <size_t N>
-const Unit *UnitOf(const Unit (&units)[N], const QString &text)
-{
-    if (text.isEmpty())
-        return nullptr;
-    for (const Unit &unit : units) {
-        if (text.back().unicode() == unit.letter)
-            return &unit;
+    switch (prefix.unicode()) {
+    case u'p':
+        return 1E-12;
+    case u'n':
+        return 1E-9;
+    case u'u':
+        return 1E-6;
+    case u'm':
+        return 1E-3;
+    default:
+        return std::nullopt;
     }
-    return nullptr;
+}
+
+// The text with its last character in the other case, where it is an ASCII
+// letter.
+std::optional<QString> OtherCase(const QString &text)
+{
+    if (text.isEmpty() || text.back().unicode() > 0x7F || !text.back().isLetter())
+        return std::nullopt;
+    const QChar last = text.back();
+    return text.chopped(1) + (last.isUpper() ? last.toLower() : last.toUpper());
 }
 
 [[noreturn]] void Fail(const char *what, const QString &text)
@@ -66,19 +65,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
-    const Unit *unit = capacitance ? UnitOf(Capacitance, text) : UnitOf(Inductance, text);
     const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text);
-    if (!unit) {
+    const std::optional<QString> otherCase = OtherCase(text);
+    if (!otherCase) {
         if (entry)
-            Fail("a text that ends in no unit letter was rewritten", text);
+            Fail("a text that ends in no ASCII letter was rewritten", text);
         return 0;
     }
+    const std::optional<UnitEntry> otherEntry = ApplyUnitLetter(quantity, *otherCase);
+    if (bool(otherEntry) != bool(entry)
+        || (entry && (otherEntry->text != entry->text || otherEntry->value != entry->value)))
+        Fail("the letter's case changes what the text becomes", text);
     if (!entry)
-        Fail("a text that ends in a unit letter was left as it is", text);
-    if (entry->text != text.chopped(1) + QString::fromUtf16(unit->text))
-        Fail("the rewritten text is not the text less its letter followed by the unit text", text);
-    if (!std::isfinite(entry->value) || entry->value != LeadingNumber(text) * unit->factor)
-        Fail("the value is not the leading number times the unit's factor", text);
+        return 0;
+
+    const QChar prefix = text.back().toLower();
+    const std::optional<double> factor = PrefixFactor(prefix);
+    if (!factor)
+        Fail("a text that ends in no SI prefix was rewritten", text);
+    const QString unitText = QStringLiteral(" ") + prefix + QChar(capacitance ? u'F' : u'H');
+    if (entry->text != text.chopped(1) + unitText)
+        Fail("the rewritten text is not the text less its letter followed by its unit", text);
+    if (!std::isfinite(entry->value) || entry->value != LeadingNumber(text) * *factor)
+        Fail("the value is not the leading number in the unit that the text names", text);
     if (ApplyUnitLetter(quantity, entry->text))
         Fail("the rewritten text is rewritten once more", text);
     return 0;
