@@ -4,6 +4,7 @@
 #include "calculator/leading_number.h"
 #include "calculator/quantity.h"
 #include "calculator/standard_values.h"
+#include "calculator/tank_figures.h"
 #include "calculator/target_frequency.h"
 #include "main_window/caret_blink.h"
 #include "main_window/field.h"
@@ -347,7 +348,12 @@ void Mirvane::FL_ContextMenu(const QPoint &at)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction *copy = menu->addAction(QStringLiteral("Copy"), this, &Mirvane::CopyResult);
     copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(!FL->text().isEmpty());
+    QAction *hertz =
+        menu->addAction(QStringLiteral("Copy in hertz"), this, &Mirvane::CopyResultInHertz);
+    QAction *details =
+        menu->addAction(QStringLiteral("Copy details"), this, &Mirvane::CopyResultDetails);
+    for (QAction *entry : {copy, hertz, details})
+        entry->setEnabled(!FL->text().isEmpty());
     menu->popup(FL->mapToGlobal(at));
 }
 
@@ -523,11 +529,19 @@ void Mirvane::Salveaza()
 
 void Mirvane::Calculeaza()
 {
-    const std::optional<double> frequency =
-        ResonantFrequency(LValue.value_or(0), CValue.value_or(0));
+    const double inductance = LValue.value_or(0);
+    const double capacitance = CValue.value_or(0);
+    const std::optional<double> frequency = ResonantFrequency(inductance, capacitance);
     if (!frequency)
         return;
     Freq = *frequency;
+    // Written when the values change rather than with every move over the
+    // drawing; the frequency may stay the same while they change.
+    if (inductance != TankL || capacitance != TankC) {
+        TankL = inductance;
+        TankC = capacitance;
+        FL->setToolTip(FL_ToolTip());
+    }
     const QString shown = FrequencyText(Freq, locale().decimalPoint());
     if (shown == FL->text())
         return;
@@ -536,10 +550,35 @@ void Mirvane::Calculeaza()
     QAccessible::updateAccessibility(&announcement);
 }
 
+QString Mirvane::FL_ToolTip() const
+{
+    return TankLines().join(u'\n');
+}
+
+QStringList Mirvane::TankLines() const
+{
+    return TankFigures(TankL, TankC, Freq, locale().decimalPoint());
+}
+
 void Mirvane::CopyResult()
 {
     if (!FL->text().isEmpty())
         QGuiApplication::clipboard()->setText(FL->text());
+}
+
+void Mirvane::CopyResultInHertz()
+{
+    if (!FL->text().isEmpty())
+        QGuiApplication::clipboard()->setText(HertzText(Freq));
+}
+
+void Mirvane::CopyResultDetails()
+{
+    if (FL->text().isEmpty())
+        return;
+    QStringList lines = TankLines();
+    lines.prepend(FL->text());
+    QGuiApplication::clipboard()->setText(lines.join(u'\n'));
 }
 
 void Mirvane::PlaceInBand(Band band)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -88,7 +89,12 @@ private:
     // Computes the resonant frequency from the stored values and shows it.
     void Calculeaza();
 
+    // The result line's tooltip: the tank's figures for the latest result.
+    QString FL_ToolTip() const;
+    QStringList TankLines() const;
     void CopyResult();
+    void CopyResultInHertz();
+    void CopyResultDetails();
     void PlaceInBand(Band band);
     void EndProgram();
     float LeftTwips() const;
@@ -107,6 +113,9 @@ private:
     std::optional<double> LValue;
     std::optional<double> CValue;
     double Freq = 0;
+    // The values that Freq was computed from.
+    double TankL = 0;
+    double TankC = 0;
     QString LLastChar;
     QString CLastChar;
     bool LReady = false;

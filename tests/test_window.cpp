@@ -664,25 +664,38 @@ private slots:
         QCOMPARE(clipboard->text(), QStringLiteral("nF"));
     }
 
-    // Opens the result line's menu as a right press does, and gives its entry.
-    QAction *resultMenuEntry()
+    // Opens the result line's menu as a right press does, and gives its
+    // entries once it stays open after the release.
+    QList<QAction *> resultMenuEntries()
     {
         QTest::mousePress(screen(), Qt::RightButton, {}, centreOf("FL"));
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || menu->actions().size() != 1)
-            return nullptr;
+        if (!menu)
+            return {};
         QTest::mouseRelease(screen(), Qt::RightButton, {}, centreOf("FL"));
-        return QApplication::activePopupWidget() == menu ? menu->actions().front() : nullptr;
+        return QApplication::activePopupWidget() == menu ? menu->actions() : QList<QAction *>();
+    }
+
+    void clickEntry(QAction *entry)
+    {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                          menu->actionGeometry(entry).center());
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void the_result_lines_menu_copies_and_never_toggles()
     {
         QClipboard *clipboard = QApplication::clipboard();
         clipboard->setText(QStringLiteral("before"));
-        QAction *entry = resultMenuEntry();
-        QVERIFY(entry);
-        QCOMPARE(entry->text(), QStringLiteral("Copy"));
-        QVERIFY(!entry->isEnabled());
+        QList<QAction *> entries = resultMenuEntries();
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries[0]->text(), QStringLiteral("Copy"));
+        QCOMPARE(entries[1]->text(), QStringLiteral("Copy in hertz"));
+        QCOMPARE(entries[2]->text(), QStringLiteral("Copy details"));
+        for (const QAction *entry : entries)
+            QVERIFY(!entry->isEnabled());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(clipboard->text(), QStringLiteral("before"));
@@ -690,18 +703,50 @@ private slots:
         typeInto(LT, "100u");
         typeInto(CT, "10n");
         hoverCompute();
-        entry = resultMenuEntry();
-        QVERIFY(entry);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                          menu->actionGeometry(entry).center());
-        QVERIFY(!QApplication::activePopupWidget());
+        entries = resultMenuEntries();
+        QCOMPARE(entries.size(), 3);
+        for (const QAction *entry : entries)
+            QVERIFY(entry->isEnabled());
+        clickEntry(entries[0]);
         QCOMPARE(clipboard->text(), QStringLiteral("159.15 KHz"));
         QCOMPARE(OT->text(), QStringLiteral("Top"));
         QVERIFY(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         // The focus that comes back from the menu is no new entry.
         QCOMPARE(QApplication::focusWidget(), CT);
         QCOMPARE(CT->text(), QStringLiteral("10 nF"));
+    }
+
+    void the_result_line_tells_the_tanks_figures()
+    {
+        QCOMPARE(FL->toolTip(), QString());
+        typeInto(LT, "100u");
+        typeInto(CT, "1.5n");
+        QTest::keyClick(CT, Qt::Key_Return);
+        QCOMPARE(FL->text(), QStringLiteral("410.94 KHz"));
+        QCOMPARE(FL->toolTip(), QStringLiteral("Reactance of L and of C: 258.2 \u03A9\n"
+                                               "Angular frequency: 2.582 Mrad/s\n"
+                                               "Period: 2.433 \u00B5s"));
+
+        QClipboard *clipboard = QApplication::clipboard();
+        clickEntry(resultMenuEntries().value(1));
+        QCOMPARE(clipboard->text(), QStringLiteral("410936.2960"));
+        clickEntry(resultMenuEntries().value(2));
+        QCOMPARE(clipboard->text(), QStringLiteral("410.94 KHz\n"
+                                                   "Reactance of L and of C: 258.2 \u03A9\n"
+                                                   "Angular frequency: 2.582 Mrad/s\n"
+                                                   "Period: 2.433 \u00B5s"));
+
+        // Twice L and half C: the same frequency, another reactance.
+        typeInto(LT, "200u");
+        typeInto(CT, "0.75n");
+        hoverCompute();
+        QCOMPARE(FL->text(), QStringLiteral("410.94 KHz"));
+        QVERIFY(FL->toolTip().startsWith(u"Reactance of L and of C: 516.4 \u03A9\n"));
+        // A failed guard leaves the result and its figures as they were.
+        typeInto(LT, "4m");
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, CT->geometry().center());
+        hoverCompute();
+        QVERIFY(FL->toolTip().startsWith(u"Reactance of L and of C: 516.4 \u03A9\n"));
     }
 
     void the_caret_blinks_until_a_pause_without_input()
@@ -1264,6 +1309,12 @@ private slots:
         typeInto(CT, "10n");
         hoverCompute();
         QCOMPARE(FL->text(), QStringLiteral("159,15 KHz"));
+        QCOMPARE(FL->toolTip(), QStringLiteral("Reactance of L and of C: 100,0 \u03A9\n"
+                                               "Angular frequency: 1,000 Mrad/s\n"
+                                               "Period: 6,283 \u00B5s"));
+        // For pasting into a program, a point whatever the locale.
+        clickEntry(resultMenuEntries().value(1));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("159154.9431"));
     }
 };
 
