@@ -107,6 +107,28 @@ private:
             window->findChild<QWidget *>(QLatin1StringView(control)));
     }
 
+    void activateAnotherWindowAndBack()
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // A new run of the program, with the settings that the last one saved.
+    void reopen()
+    {
+        window = std::make_unique<Mirvane>();
+        window->Load();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        LT = window->findChild<QLineEdit *>(QStringLiteral("LT"));
+        CT = window->findChild<QLineEdit *>(QStringLiteral("CT"));
+        FL = window->findChild<QLabel *>(QStringLiteral("FL"));
+        OT = window->findChild<QLabel *>(QStringLiteral("OT"));
+    }
+
     QByteArray storeText() const
     {
         QFile file(SettingsFilePath(u"Mirvane"));
@@ -118,13 +140,7 @@ private slots:
     {
         config = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
-        window = std::make_unique<Mirvane>();
-        window->Load();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        LT = window->findChild<QLineEdit *>(QStringLiteral("LT"));
-        CT = window->findChild<QLineEdit *>(QStringLiteral("CT"));
-        FL = window->findChild<QLabel *>(QStringLiteral("FL"));
-        OT = window->findChild<QLabel *>(QStringLiteral("OT"));
+        reopen();
     }
 
     void cleanup()
@@ -354,12 +370,7 @@ private slots:
             QTest::keyClick(menu, Qt::Key_Escape);
             QVERIFY(!QApplication::activePopupWidget());
         } else {
-            QWidget other;
-            other.show();
-            other.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&other));
-            window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            activateAnotherWindowAndBack();
         }
         QCOMPARE(QApplication::focusWidget(), LT);
         QCOMPARE(LT->text(), QStringLiteral("100 uH"));
@@ -1136,7 +1147,6 @@ private slots:
         QTest::keyClick(CT, Qt::Key_F, Qt::ControlModifier);
         QTest::keyClicks(CT, "455m");
         QCOMPARE(CT->text(), QStringLiteral("455m"));
-        QWidget other;
         if (how == "Escape") {
             QTest::keyClick(CT, Qt::Key_Escape);
         } else if (how == "Tab") {
@@ -1145,11 +1155,7 @@ private slots:
         } else if (how == "background") {
             QTest::mouseClick(screen(), Qt::LeftButton, {}, QPoint(120, 180));
         } else if (how == "window") {
-            other.show();
-            other.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&other));
-            window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            activateAnotherWindowAndBack();
         } else {
             QTest::mouseClick(screen(), Qt::LeftButton, {}, centreOf(qPrintable(how)));
         }
@@ -1250,10 +1256,7 @@ private slots:
         const QByteArray saved = storeText();
         QCOMPARE(ReadSetting(saved, u"Setari", u"Series", {}), QStringLiteral("E24"));
         QCOMPARE(ReadSetting(saved, u"Setari", u"OnTop", {}), QStringLiteral("-1"));
-        window = std::make_unique<Mirvane>();
-        window->Load();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        CT = window->findChild<QLineEdit *>(QStringLiteral("CT"));
+        reopen();
         typeInto(CT, "2.7n");
         QTest::keyClick(CT, Qt::Key_Up);
         QCOMPARE(CT->text(), QStringLiteral("3 nF"));
@@ -1290,10 +1293,7 @@ private slots:
         if (!stored.isNull())
             entries.append({"Series", stored});
         QVERIFY(WriteSettings(u"Mirvane", u"Setari", entries));
-        window = std::make_unique<Mirvane>();
-        window->Load();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        CT = window->findChild<QLineEdit *>(QStringLiteral("CT"));
+        reopen();
         typeInto(CT, "2.7n");
         QTest::keyClick(CT, Qt::Key_Up);
         QCOMPARE(CT->text(), stepped);
