@@ -19,6 +19,8 @@ FrequencyEntry::FrequencyEntry(QLineEdit *field)
         "A target frequency to solve this field for: a number, then m for milli, k or K for "
         "kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return solves, "
         "Escape keeps the field as it was."));
+    // The field is too narrow for the whole placeholder in its large font.
+    showTip(QStringLiteral("Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga"));
     field->clear();
     // The presses that end the entry may reach any control of the window.
     QCoreApplication::instance()->installEventFilter(this);
@@ -26,9 +28,8 @@ FrequencyEntry::FrequencyEntry(QLineEdit *field)
 
 void FrequencyEntry::explain(const QString &missing)
 {
-    entered->setToolTip(missing);
     entered->setAccessibleDescription(missing);
-    QToolTip::showText(entered->mapToGlobal(QPoint(0, entered->height())), missing, entered);
+    showTip(missing);
 }
 
 void FrequencyEntry::end(const QString &newText)
@@ -40,6 +41,12 @@ void FrequencyEntry::end(const QString &newText)
     entered->setToolTip(toolTip);
     entered->setAccessibleDescription(description);
     emit ended();
+}
+
+void FrequencyEntry::showTip(const QString &tip)
+{
+    entered->setToolTip(tip);
+    QToolTip::showText(entered->mapToGlobal(QPoint(0, entered->height())), tip, entered);
 }
 
 bool FrequencyEntry::eventFilter(QObject *watched, QEvent *event)

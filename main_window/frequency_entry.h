@@ -36,6 +36,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showTip(const QString &tip);
+
     QLineEdit *entered;
     QString text;
     QString placeholder;

@@ -1007,11 +1007,14 @@ private slots:
         QCOMPARE(CT->text(), QString());
         QCOMPARE(CT->placeholderText(), QStringLiteral("target frequency, e.g. 455k"));
         QVERIFY(CT->accessibleDescription().contains(u"k or K for kilo"));
+        // The whole hint, which the narrow field cuts short.
+        QVERIFY(CT->toolTip().contains(u"e.g. 455k: m milli, k or K kilo, M mega, G giga"));
         QTest::keyClicks(CT, "455k");
         QTest::keyClick(CT, Qt::Key_Return);
         QCOMPARE(CT->text(), QStringLiteral("1.2235 nF"));
         QCOMPARE(FL->text(), QStringLiteral("455.00 KHz"));
         QCOMPARE(CT->placeholderText(), QString());
+        QCOMPARE(CT->toolTip(), QString());
         QVERIFY(CT->accessibleDescription().contains(u"Ctrl+F"));
 
         QTest::keyClick(CT, Qt::Key_Down);
