@@ -5,9 +5,6 @@
 
 namespace {
 
-// Not 2π itself: the circuit formula has always used this twelve-decimal value.
-constexpr double TwoPi = 6.283185307178;
-
 // to_chars rounds the exact binary value, a half to the even neighbour. A half
 // at the third decimal is exact only for fractions that are odd eighths (.125,
 // .375, .625, .875), and those are completed here away from zero instead.

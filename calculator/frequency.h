@@ -5,6 +5,9 @@
 
 #include <optional>
 
+// Not 2π itself: the circuit formula has always used this twelve-decimal value.
+inline constexpr double TwoPi = 6.283185307178;
+
 // Whether the leading numbers of the two field texts allow a computation:
 // their product must be positive. The stored values may still disagree.
 bool ComputationAllowed(double inductanceNumber, double capacitanceNumber);

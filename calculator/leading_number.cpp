@@ -127,6 +127,51 @@ std::optional<double> ExactlyRounded(const char16_t *start, const char16_t *mant
                         : double(digits) * PowersOfTen[exponent];
 }
 
+// Where the parts of the number with which a text begins lie, matched by
+// the grammar alone.
+struct Scanned
+{
+    bool negative = false;
+    const char16_t *start = nullptr;
+    const char16_t *integerEnd = nullptr;
+    const char16_t *mantissaEnd = nullptr;
+    const char16_t *numberEnd = nullptr; // nullptr where the text begins with no number
+};
+
+Scanned Scan(QStringView text)
+{
+    const char16_t *at = text.utf16();
+    const char16_t *const end = at + text.size();
+    while (at < end && *at == u' ')
+        ++at;
+
+    Scanned scanned;
+    if (at < end && (*at == u'+' || *at == u'-')) {
+        scanned.negative = *at == u'-';
+        ++at;
+    }
+
+    scanned.start = at;
+    scanned.integerEnd = SkipDigits(at, end);
+    scanned.mantissaEnd = scanned.integerEnd;
+    if (scanned.mantissaEnd < end && *scanned.mantissaEnd == u'.')
+        scanned.mantissaEnd = SkipDigits(scanned.mantissaEnd + 1, end);
+    if (scanned.mantissaEnd - at - (scanned.mantissaEnd != scanned.integerEnd) <= 0)
+        return scanned;
+
+    // An exponent letter counts only with at least one digit after it.
+    scanned.numberEnd = scanned.mantissaEnd;
+    if (scanned.numberEnd < end && (*scanned.numberEnd == u'e' || *scanned.numberEnd == u'E')) {
+        const char16_t *digits = scanned.numberEnd + 1;
+        if (digits < end && (*digits == u'+' || *digits == u'-'))
+            ++digits;
+        const char16_t *exponentEnd = SkipDigits(digits, end);
+        if (exponentEnd > digits)
+            scanned.numberEnd = exponentEnd;
+    }
+    return scanned;
+}
+
 } // namespace
 
 // The grammar is matched here and only the conversion left to from_chars,
@@ -134,39 +179,20 @@ std::optional<double> ExactlyRounded(const char16_t *start, const char16_t *mant
 // work on bytes rather than on the field's UTF-16 text.
 double LeadingNumber(QStringView text)
 {
-    const char16_t *at = text.utf16();
-    const char16_t *const end = at + text.size();
-    while (at < end && *at == u' ')
-        ++at;
-
-    bool negative = false;
-    if (at < end && (*at == u'+' || *at == u'-')) {
-        negative = *at == u'-';
-        ++at;
-    }
-
-    const char16_t *const start = at;
-    const char16_t *integerEnd = SkipDigits(at, end);
-    const char16_t *mantissaEnd = integerEnd;
-    if (mantissaEnd < end && *mantissaEnd == u'.')
-        mantissaEnd = SkipDigits(mantissaEnd + 1, end);
-    if (mantissaEnd - start - (mantissaEnd != integerEnd) <= 0)
+    const Scanned number = Scan(text);
+    if (!number.numberEnd)
         return 0.0;
+    if (const std::optional<double> exact =
+            ExactlyRounded(number.start, number.mantissaEnd, number.numberEnd))
+        return number.negative ? -*exact : *exact;
 
-    // An exponent letter counts only with at least one digit after it.
-    const char16_t *numberEnd = mantissaEnd;
-    if (numberEnd < end && (*numberEnd == u'e' || *numberEnd == u'E')) {
-        const char16_t *digits = numberEnd + 1;
-        if (digits < end && (*digits == u'+' || *digits == u'-'))
-            ++digits;
-        const char16_t *exponentEnd = SkipDigits(digits, end);
-        if (exponentEnd > digits)
-            numberEnd = exponentEnd;
-    }
+    const double magnitude =
+        Magnitude(number.start, number.integerEnd, number.mantissaEnd, number.numberEnd);
+    return number.negative ? -magnitude : magnitude;
+}
 
-    if (const std::optional<double> exact = ExactlyRounded(start, mantissaEnd, numberEnd))
-        return negative ? -*exact : *exact;
-
-    const double magnitude = Magnitude(start, integerEnd, mantissaEnd, numberEnd);
-    return negative ? -magnitude : magnitude;
+qsizetype LeadingNumberLength(QStringView text)
+{
+    const Scanned number = Scan(text);
+    return number.numberEnd ? number.numberEnd - text.utf16() : 0;
 }

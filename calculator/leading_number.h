@@ -8,3 +8,7 @@
 // beyond the range of a double reads as the largest finite double with its
 // sign, since every caller goes on computing with the result.
 double LeadingNumber(QStringView text);
+
+// How many characters of the text that number takes, the blanks before it
+// included; 0 where the text begins with no number.
+qsizetype LeadingNumberLength(QStringView text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculator/decimal.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -19,3 +21,14 @@ struct UnitEntry
 // without that letter followed by the unit text. Nothing when the last
 // character is no unit letter of the field, so the text stays as typed.
 std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text);
+
+// A value as the field shows it: in the field's row that puts the number in
+// [1, 1000) where the rows allow it, otherwise the nearest row, written with a
+// point and without trailing zeros, then the row's unit text. The value is
+// that number, as the field reads it, times the row's factor: one
+// multiplication, as for a typed entry.
+UnitEntry ShownEntry(Quantity quantity, Decimal decimal);
+
+// The text of a positive finite value in henries or farads, to five
+// significant digits: "1.2235 nF", "0.2533 uH".
+QString QuantityText(Quantity quantity, double value);

@@ -7,9 +7,28 @@
 #include <QValidator>
 
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
+
+std::optional<Step> StepOf(const QKeyEvent &event)
+{
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Up:
+        return Step::Up;
+    case Qt::Key_Down:
+        return Step::Down;
+    case Qt::Key_PageUp:
+        return Step::DecadeUp;
+    case Qt::Key_PageDown:
+        return Step::DecadeDown;
+    default:
+        return std::nullopt;
+    }
+}
 
 // A line edit hands every new text to its validator before laying it out,
 // and takes what the validator makes of it: the one point where a change
@@ -72,6 +91,16 @@ void Field::keyPressEvent(QKeyEvent *event)
     if (event->matches(QKeySequence::Copy) && !hasSelectedText()) {
         event->accept();
         emit copyWithoutSelection();
+        return;
+    }
+    if (event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_F)) {
+        event->accept();
+        emit frequencyEntryRequested();
+        return;
+    }
+    if (const std::optional<Step> step = StepOf(*event)) {
+        event->accept();
+        emit stepRequested(*step);
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculator/standard_values.h"
+
 #include <QLineEdit>
 
 #include <functional>
@@ -9,8 +11,10 @@ class QFocusEvent;
 class QKeyEvent;
 
 // A single-line entry field that reports when the user or the program moves
-// the keyboard focus into it and when the user asks to copy with nothing
-// selected, and keeps the number with which its text begins.
+// the keyboard focus into it, when the user asks to copy with nothing
+// selected, for a frequency entry (Ctrl+F) or for a step through standard
+// values (Up, Down, Page Up, Page Down), and keeps the number with which its
+// text begins.
 class Field : public QLineEdit
 {
     Q_OBJECT
@@ -34,6 +38,8 @@ public:
 signals:
     void gotFocus();
     void copyWithoutSelection();
+    void frequencyEntryRequested();
+    void stepRequested(Step step);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

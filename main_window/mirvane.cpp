@@ -3,8 +3,12 @@
 #include "calculator/frequency.h"
 #include "calculator/leading_number.h"
 #include "calculator/quantity.h"
+#include "calculator/standard_values.h"
+#include "calculator/tank_figures.h"
+#include "calculator/target_frequency.h"
 #include "main_window/caret_blink.h"
 #include "main_window/field.h"
+#include "main_window/frequency_entry.h"
 #include "main_window/label.h"
 #include "main_window/label_accessible.h"
 #include "main_window/layout.h"
@@ -17,6 +21,7 @@
 #include "window_behaviour/stacking.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,6 +35,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -117,6 +123,7 @@ Mirvane::Mirvane(QWidget *parent)
     , Close(NewLabel(this, "Close", Layout::Close, QAccessible::PushButton))
     , Compute(NewLabel(this, "Compute", Layout::Compute, QAccessible::PushButton))
     , Stack(new Stacking(*this))
+    , StandardSeries(Series::E12)
 {
     // Before anything asks for a label's interface, which Qt then keeps: Qt
     // keeps each factory once, however often a window installs it.
@@ -132,10 +139,14 @@ Mirvane::Mirvane(QWidget *parent)
 
     LT->setAccessibleName(QStringLiteral("Inductance"));
     LT->setAccessibleDescription(
-        QStringLiteral("A number ended by u for microhenries or m for millihenries"));
+        QStringLiteral("A number ended by u for microhenries or m for millihenries. Ctrl+F "
+                       "solves it from a target frequency; Up and Down step through standard "
+                       "values, Page Up and Page Down by a decade"));
     CT->setAccessibleName(QStringLiteral("Capacitance"));
     CT->setAccessibleDescription(
-        QStringLiteral("A number ended by p, n, u or m for pico-, nano-, micro- or millifarads"));
+        QStringLiteral("A number ended by p, n, u or m for pico-, nano-, micro- or millifarads. "
+                       "Ctrl+F solves it from a target frequency; Up and Down step through "
+                       "standard values, Page Up and Page Down by a decade"));
     FL->setAccessibleName(QStringLiteral("Resonant frequency"));
     FL->setAccessibleDescription(QStringLiteral("Press Return in a field to compute it"));
     OT->setAccessibleName(QStringLiteral("Always on top"));
@@ -151,6 +162,15 @@ Mirvane::Mirvane(QWidget *parent)
     connect(LT, &Field::gotFocus, this, &Mirvane::LT_GotFocus);
     CT->setChangeHandling(std::bind_front(&Mirvane::CT_Change, this));
     connect(CT, &Field::gotFocus, this, &Mirvane::CT_GotFocus);
+    for (Field *field : {LT, CT}) {
+        connect(field, &Field::frequencyEntryRequested, this,
+                [this, field] { StartFrequencyEntry(field); });
+        connect(field, &Field::stepRequested, this,
+                [this, field](Step step) { StepStandard(field, step); });
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint &at) { Field_ContextMenu(field, at); });
+    }
     // Return in a field gives keyboard users the computation that the
     // pointer gets over the circuit drawing.
     connect(LT, &QLineEdit::returnPressed, this, &Mirvane::Compute_Click);
@@ -174,6 +194,8 @@ Mirvane::Mirvane(QWidget *parent)
 
 Mirvane::~Mirvane()
 {
+    // An entry that lasts until the window closes gives nothing back.
+    delete Entry;
     // QWidget's destructor closes the window, which takes the focus from a
     // field, and the field asks its change handling about its text once
     // more: by then the window's own members are gone.
@@ -280,7 +302,7 @@ void Mirvane::Form_MouseMove(short Button, short, float, float)
 
 std::optional<QString> Mirvane::LT_Change(const QString &Text)
 {
-    return HandleChange(Text, Quantity::Inductance, LValue, LLastChar, LReady);
+    return HandleChange(Text, Quantity::Inductance, LValue, LLastChar, LReady && !Entering(LT));
 }
 
 void Mirvane::LT_GotFocus()
@@ -290,7 +312,7 @@ void Mirvane::LT_GotFocus()
 
 std::optional<QString> Mirvane::CT_Change(const QString &Text)
 {
-    return HandleChange(Text, Quantity::Capacitance, CValue, CLastChar, CReady);
+    return HandleChange(Text, Quantity::Capacitance, CValue, CLastChar, CReady && !Entering(CT));
 }
 
 void Mirvane::CT_GotFocus()
@@ -322,8 +344,108 @@ void Mirvane::FL_ContextMenu(const QPoint &at)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction *copy = menu->addAction(QStringLiteral("Copy"), this, &Mirvane::CopyResult);
     copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(!FL->text().isEmpty());
+    QAction *hertz =
+        menu->addAction(QStringLiteral("Copy in hertz"), this, &Mirvane::CopyResultInHertz);
+    QAction *details =
+        menu->addAction(QStringLiteral("Copy details"), this, &Mirvane::CopyResultDetails);
+    for (QAction *entry : {copy, hertz, details})
+        entry->setEnabled(!FL->text().isEmpty());
     menu->popup(FL->mapToGlobal(at));
+}
+
+// Qt's own entries, built when asked for as the menu is, with the entries
+// that work the field's value above them.
+void Mirvane::Field_ContextMenu(Field *field, const QPoint &at)
+{
+    QMenu *menu = field->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *first = menu->actions().value(0);
+    auto *solve = new QAction(QStringLiteral("Solve from a frequency\u2026"), menu);
+    solve->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(solve, &QAction::triggered, this, [this, field] { StartFrequencyEntry(field); });
+    menu->insertAction(first, solve);
+    menu->insertMenu(first, StandardValuesMenu(menu));
+    menu->insertSeparator(first);
+    menu->popup(field->mapToGlobal(at));
+}
+
+QMenu *Mirvane::StandardValuesMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(QStringLiteral("Standard values"), parent);
+    auto *choice = new QActionGroup(menu);
+    for (Series series : AllSeries) {
+        QAction *entry = menu->addAction(SeriesName(series).toString(), this,
+                                         [this, series] { StandardSeries = series; });
+        entry->setCheckable(true);
+        entry->setChecked(series == StandardSeries);
+        choice->addAction(entry);
+    }
+    return menu;
+}
+
+void Mirvane::StartFrequencyEntry(Field *field)
+{
+    if (Entry)
+        return;
+    if (!field->hasFocus())
+        field->setFocus(Qt::OtherFocusReason);
+    Entry = new FrequencyEntry(field);
+    connect(Entry, &FrequencyEntry::solveRequested, this, &Mirvane::SolveFrequencyEntry);
+    connect(Entry, &FrequencyEntry::ended, this, &Mirvane::EndFrequencyEntry);
+}
+
+void Mirvane::SolveFrequencyEntry(const QString &text)
+{
+    Field *field = Entry->field() == LT ? LT : CT;
+    const Field *other = field == LT ? CT : LT;
+    const std::variant<UnitEntry, Missing> solved = Solve(QuantityOf(field), text, ValueOf(other));
+    if (const Missing *missing = std::get_if<Missing>(&solved)) {
+        if (*missing == Missing::Frequency)
+            Entry->explain(QStringLiteral("Type a frequency such as 455k"));
+        else
+            Entry->explain(other == CT ? QStringLiteral("Enter C first")
+                                       : QStringLiteral("Enter L first"));
+        return;
+    }
+    const UnitEntry &entry = std::get<UnitEntry>(solved);
+    ValueOf(field) = entry.value;
+    Entry->end(entry.text);
+    Compute_Click();
+}
+
+void Mirvane::EndFrequencyEntry()
+{
+    Entry->deleteLater();
+    Entry = nullptr;
+}
+
+bool Mirvane::Entering(const Field *field) const
+{
+    return Entry && Entry->field() == field;
+}
+
+void Mirvane::StepStandard(Field *field, Step step)
+{
+    if (Entering(field))
+        return;
+    std::optional<double> &value = ValueOf(field);
+    const std::optional<UnitEntry> entry =
+        StandardStep(QuantityOf(field), StandardSeries, value.value_or(0), step);
+    if (!entry)
+        return;
+    value = entry->value;
+    field->setText(entry->text);
+    Compute_Click();
+}
+
+std::optional<double> &Mirvane::ValueOf(const Field *field)
+{
+    return field == LT ? LValue : CValue;
+}
+
+Quantity Mirvane::QuantityOf(const Field *field) const
+{
+    return field == LT ? Quantity::Inductance : Quantity::Capacitance;
 }
 
 void Mirvane::ToggleOnTop()
@@ -377,6 +499,8 @@ void Mirvane::Incarca()
     move(EdgePixels(EdgeTwips(left, acrossTwips), acrossTwips, width()),
          EdgePixels(EdgeTwips(top, downTwips), downTwips, height()));
 
+    StandardSeries = SeriesNamed(ReadSetting(store, Section, u"Series", QString()));
+
     // An absent edge reads as the text "0", but an absent OnTop means
     // top-most, a state of its own rather than a text: the entry is looked up
     // as it is, and only a present one is read as a number.
@@ -390,21 +514,30 @@ void Mirvane::Incarca()
 
 void Mirvane::Salveaza()
 {
-    // One write for all three entries, so that two windows closing at once
+    // One write for all the entries, so that two windows closing at once
     // leave the entries of one of them rather than a mixture.
     WriteSettings(Application, Section,
                   {{QStringLiteral("Top"), NumberText(TopTwips())},
                    {QStringLiteral("Left"), NumberText(LeftTwips())},
-                   {QStringLiteral("OnTop"), NumberText(OnTopFlag ? -1 : 0)}});
+                   {QStringLiteral("OnTop"), NumberText(OnTopFlag ? -1 : 0)},
+                   {QStringLiteral("Series"), SeriesName(StandardSeries).toString()}});
 }
 
 void Mirvane::Calculeaza()
 {
-    const std::optional<double> frequency =
-        ResonantFrequency(LValue.value_or(0), CValue.value_or(0));
+    const double inductance = LValue.value_or(0);
+    const double capacitance = CValue.value_or(0);
+    const std::optional<double> frequency = ResonantFrequency(inductance, capacitance);
     if (!frequency)
         return;
     Freq = *frequency;
+    // Written when the values change rather than with every move over the
+    // drawing; the frequency may stay the same while they change.
+    if (inductance != TankL || capacitance != TankC) {
+        TankL = inductance;
+        TankC = capacitance;
+        FL->setToolTip(FL_ToolTip());
+    }
     const QString shown = FrequencyText(Freq, locale().decimalPoint());
     if (shown == FL->text())
         return;
@@ -413,10 +546,35 @@ void Mirvane::Calculeaza()
     QAccessible::updateAccessibility(&announcement);
 }
 
+QString Mirvane::FL_ToolTip() const
+{
+    return TankLines().join(u'\n');
+}
+
+QStringList Mirvane::TankLines() const
+{
+    return TankFigures(TankL, TankC, Freq, locale().decimalPoint());
+}
+
 void Mirvane::CopyResult()
 {
     if (!FL->text().isEmpty())
         QGuiApplication::clipboard()->setText(FL->text());
+}
+
+void Mirvane::CopyResultInHertz()
+{
+    if (!FL->text().isEmpty())
+        QGuiApplication::clipboard()->setText(HertzText(Freq));
+}
+
+void Mirvane::CopyResultDetails()
+{
+    if (FL->text().isEmpty())
+        return;
+    QStringList lines = TankLines();
+    lines.prepend(FL->text());
+    QGuiApplication::clipboard()->setText(lines.join(u'\n'));
 }
 
 void Mirvane::PlaceInBand(Band band)

@@ -2,17 +2,23 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
 
 enum class Band;
+enum class Quantity;
+enum class Series;
+enum class Step;
 
 class Field;
+class FrequencyEntry;
 class Label;
 class Stacking;
 class QCloseEvent;
 class QEvent;
+class QMenu;
 class QMouseEvent;
 class QPoint;
 class QPaintEvent;
@@ -54,6 +60,20 @@ private:
     void Compute_MouseMove(short Button, short Shift, float X, float Y);
     void CLose_Click();
     void FL_ContextMenu(const QPoint &at);
+    void Field_ContextMenu(Field *field, const QPoint &at);
+    // The radio entries that choose the series both fields step through.
+    QMenu *StandardValuesMenu(QWidget *parent);
+
+    // A field solved for a target frequency: Ctrl+F starts the entry, Return
+    // solves it once the other field's value and the frequency allow.
+    void StartFrequencyEntry(Field *field);
+    void SolveFrequencyEntry(const QString &text);
+    void EndFrequencyEntry();
+    bool Entering(const Field *field) const;
+    // Up, Down, Page Up and Page Down through the chosen series.
+    void StepStandard(Field *field, Step step);
+    std::optional<double> &ValueOf(const Field *field);
+    Quantity QuantityOf(const Field *field) const;
 
     // Every way of switching the band takes this road: a right press on the
     // background and the requests that stand for it.
@@ -72,7 +92,12 @@ private:
     // Computes the resonant frequency from the stored values and shows it.
     void Calculeaza();
 
+    // The result line's tooltip: the tank's figures for the latest result.
+    QString FL_ToolTip() const;
+    QStringList TankLines() const;
     void CopyResult();
+    void CopyResultInHertz();
+    void CopyResultDetails();
     void PlaceInBand(Band band);
     void EndProgram();
     float LeftTwips() const;
@@ -91,10 +116,17 @@ private:
     std::optional<double> LValue;
     std::optional<double> CValue;
     double Freq = 0;
+    // The values that Freq was computed from.
+    double TankL = 0;
+    double TankC = 0;
     QString LLastChar;
     QString CLastChar;
     bool LReady = false;
     bool CReady = false;
+
+    // Kept in the settings with the window's place.
+    Series StandardSeries;
+    FrequencyEntry *Entry = nullptr;
 
     // One press starts at most one move: motion events queued behind the
     // window manager's move would otherwise start a second one after release.

@@ -184,6 +184,28 @@ private slots:
         QCOMPARE(LeadingNumber(u"0e99999"), 0.0);
         QCOMPARE(LeadingNumber(QString(5000, u'0') + "e400"), 0.0);
     }
+
+    void the_length_of_the_number_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("length");
+        QTest::newRow("prefix after it") << "455k" << 3;
+        QTest::newRow("blanks before, unit after") << "  -1.5 kHz" << 6;
+        QTest::newRow("exponent") << "1e6Hz" << 3;
+        QTest::newRow("exponent letter without digits") << "1ek" << 1;
+        QTest::newRow("point last") << "5." << 2;
+        QTest::newRow("no number") << "k5" << 0;
+        QTest::newRow("lone point") << "." << 0;
+        QTest::newRow("sign alone") << "+k" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+
+    void the_length_of_the_number()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, length);
+        QCOMPARE(LeadingNumberLength(text), qsizetype(length));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLeadingNumber)

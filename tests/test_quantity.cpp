@@ -88,6 +88,69 @@ private slots:
         QCOMPARE(entry->text.size(), text.size() - 1 + 3);
         QVERIFY(entry->text.endsWith(u"x uH"));
     }
+
+    void values_show_in_the_row_that_suits_them_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        const auto L = Quantity::Inductance;
+        const auto C = Quantity::Capacitance;
+        QTest::newRow("five digits") << C << 1.22357e-9 << "1.2236 nF";
+        QTest::newRow("rounded to five digits") << C << 1.234567e-9 << "1.2346 nF";
+        QTest::newRow("trailing zeros dropped") << C << 150e-12 << "150 pF";
+        QTest::newRow("trailing point dropped") << C << 1e-6 << "1 uF";
+        QTest::newRow("milli") << L << 4.7e-3 << "4.7 mH";
+        QTest::newRow("hundreds") << L << 168.87e-6 << "168.87 uH";
+        QTest::newRow("no nano row for L") << L << 2.533e-7 << "0.2533 uH";
+        QTest::newRow("below every row") << C << 2.2e-15 << "0.0022 pF";
+        QTest::newRow("above every row") << L << 4.7 << "4700 mH";
+        QTest::newRow("a farad") << C << 1.0 << "1000 mF";
+        QTest::newRow("rounds up into the next row") << C << 999.996e-12 << "1 nF";
+        QTest::newRow("stays below the next row") << C << 999.994e-12 << "999.99 pF";
+        QTest::newRow("row's own factor") << C << 1e-9 << "1 nF";
+        QTest::newRow("far below") << C << 1e-20 << "0.00000001 pF";
+    }
+
+    void values_show_in_the_row_that_suits_them()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QCOMPARE(QuantityText(quantity, value), shown);
+    }
+
+    // What is stored for a shown value is what a typed entry of that text
+    // stores: the number read times the row's factor.
+    void a_shown_entry_stores_what_typing_it_stores_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<QString>("typed");
+        const auto L = Quantity::Inductance;
+        const auto C = Quantity::Capacitance;
+        QTest::newRow("1.2 nF") << C << 12 << -10 << "1.2n";
+        QTest::newRow("150 pF") << C << 15 << -11 << "150p";
+        QTest::newRow("0.82 uH") << L << 82 << -8 << "0.82u";
+        QTest::newRow("976 pF") << C << 976 << -12 << "976p";
+        QTest::newRow("10 uF") << C << 10 << -6 << "10u";
+    }
+
+    void a_shown_entry_stores_what_typing_it_stores()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(int, digits);
+        QFETCH(int, exponent);
+        QFETCH(QString, typed);
+        const int count = int(QString::number(digits).size());
+        const UnitEntry shown =
+            ShownEntry(quantity, Decimal{std::uint64_t(digits), exponent, count});
+        const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, typed);
+        QVERIFY(entry);
+        QCOMPARE(shown.text, entry->text);
+        QCOMPARE(shown.value, entry->value);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestQuantity)

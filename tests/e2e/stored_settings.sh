@@ -67,7 +67,7 @@ done
 note "a file with bytes that are not UTF-8"
 rm -rf "$SETTINGS_DIR"
 mkdir -p "$SETTINGS_DIR"
-printf '; r\xe9glages\n[Setari]\nTop= 1500\n\xff\xfe\x00\x93\nLeft= 1500\nOnTop= 0\n[Fen\xeatre]\nx=\xc0\xaf' >"$SETTINGS"
+printf '; r\xe9glages\n[Setari]\nTop= 1500\n\xff\xfe\x00\x93\nLeft= 1500\nOnTop= 0\nSeries=E12\n[Fen\xeatre]\nx=\xc0\xaf' >"$SETTINGS"
 cp "$SETTINGS" "$WORK/latin1.conf"
 start_mirvane
 expect_position 100 100

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "calculator/quantity.h"
+
+#include <QStringView>
+
+#include <optional>
+
+// The IEC 60063 preferred number series that a field steps through.
+enum class Series { E6, E12, E24, E48, E96 };
+
+inline constexpr Series AllSeries[] = {Series::E6, Series::E12, Series::E24, Series::E48,
+                                       Series::E96};
+
+// "E6" to "E96".
+QStringView SeriesName(Series series);
+
+// The series of that name, blanks around it and letter case aside; E12 for
+// any other text.
+Series SeriesNamed(QStringView name);
+
+// To the next larger or smaller value of a series, or a decade up or down.
+enum class Step { Up, Down, DecadeUp, DecadeDown };
+
+// The standard value that a step leads to from a value, as the field shows
+// it (ShownEntry). A value within a part in a million of a standard value
+// counts as that value and steps to its neighbour; one between two steps to
+// the one of the two in the step's direction. A decade step goes to ten times
+// (or a tenth of) the standard value counted as, and from a value between
+// two, of the one in the step's direction: in E12 from 1.2 nF to 12 nF, from
+// 1.3 nF to 15 nF. Nothing for a value that is not positive and finite.
+std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double value, Step step);

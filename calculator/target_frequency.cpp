@@ -1,0 +1,74 @@
+#include "calculator/target_frequency.h"
+
+#include "calculator/frequency.h"
+#include "calculator/leading_number.h"
+
+#include <cmath>
+
+namespace {
+
+QStringView WithoutBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    return text;
+}
+
+bool PositiveFinite(double value)
+{
+    return value > 0 && std::isfinite(value);
+}
+
+double PrefixFactor(char16_t letter)
+{
+    switch (letter) {
+    case u'm':
+        return 1E-3;
+    case u'k':
+    case u'K':
+        return 1E3;
+    case u'M':
+        return 1E6;
+    case u'G':
+        return 1E9;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+std::optional<double> TargetFrequency(QStringView text)
+{
+    const qsizetype length = LeadingNumberLength(text);
+    if (length == 0)
+        return std::nullopt;
+    double frequency = LeadingNumber(text);
+    QStringView rest = WithoutBlanks(text.sliced(length));
+    if (!rest.isEmpty()) {
+        if (const double factor = PrefixFactor(rest.front().unicode())) {
+            frequency *= factor;
+            rest = rest.sliced(1);
+        }
+    }
+    if (rest.startsWith(u"Hz", Qt::CaseInsensitive))
+        rest = rest.sliced(2);
+    if (!WithoutBlanks(rest).isEmpty() || !PositiveFinite(frequency))
+        return std::nullopt;
+    return frequency;
+}
+
+std::variant<UnitEntry, Missing> Solve(Quantity quantity, QStringView frequencyText,
+                                       std::optional<double> other)
+{
+    if (!other || !PositiveFinite(*other))
+        return Missing::OtherValue;
+    const std::optional<double> frequency = TargetFrequency(frequencyText);
+    if (!frequency)
+        return Missing::Frequency;
+    const double angular = TwoPi * *frequency;
+    const double value = 1 / (angular * angular * *other);
+    if (!PositiveFinite(value))
+        return Missing::Frequency;
+    return UnitEntry{value, QuantityText(quantity, value)};
+}

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Designing from a target through the real keyboard and the X clipboard: a
+# field solved for a frequency, stepped through standard values, the series
+# chosen in a field's menu and kept, and the result line's menu.
+source "$(dirname "$0")/harness.sh"
+
+clipboard_is() {
+    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
+# The field's text, read through the clipboard, and then the result, which
+# Ctrl+C copies once nothing is selected.
+result_shows() {
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    clipboard_is "$1" || return 1
+    xdotool key --clearmodifiers End ctrl+c
+    clipboard_is "$2"
+}
+
+expect_shown() {
+    wait_until 10 "the field to read \"$1\" and the result \"$2\"" result_shows "$1" "$2"
+}
+
+start_desktop
+start_mirvane
+wait_until 10 "the window to be active" is_active
+
+note "Ctrl+F in C with L given solves C for the frequency typed"
+type_text 100u
+click_at 1 "$CT_SPOT"
+xdotool key ctrl+f
+type_text 455k
+xdotool key Return
+expect_shown "1.2235 nF" "455.00 KHz"
+
+note "Down, Up and Page Down step through E12, the result following"
+xdotool key Down
+expect_shown "1.2 nF" "459.44 KHz"
+xdotool key Up
+expect_shown "1.5 nF" "410.94 KHz"
+
+note "the result line's menu copies the frequency in hertz"
+right_press "$FL_SPOT"
+sleep 0.3
+xdotool key Down Down Return
+wait_until 10 "the clipboard to hold the frequency in hertz" clipboard_is 410936.2960
+
+click_at 1 "$CT_SPOT"
+xdotool key Up
+expect_shown "1.8 nF" "375.13 KHz"
+xdotool key Page_Down Page_Down
+expect_shown "18 pF" "3.75 MHz"
+xdotool key Page_Up Down
+expect_shown "150 pF" "1.30 MHz"
+
+note "in L, M is mega while the frequency is typed, and Return solves L"
+click_at 1 "$LT_SPOT"
+xdotool key ctrl+f
+type_text 1M
+xdotool key Return
+expect_shown "168.87 uH" "1.00 MHz"
+
+note "Escape gives the field back its text and value"
+xdotool key ctrl+f
+type_text 7k
+xdotool key Escape
+expect_shown "168.87 uH" "1.00 MHz"
+
+note "Standard values in C's menu chooses E24 for both fields"
+right_press "$CT_SPOT"
+sleep 0.3
+# Solve from a frequency, Standard values, into it: E6, E12, E24.
+xdotool key Down Down Right Down Down Return
+sleep 0.3
+xdotool key Up
+expect_shown "160 pF" "968.25 KHz"
+
+note "the series is kept with the window's place"
+xdotool key ctrl+q
+expect_exit 0
+expect_settings 0 0 above
+grep -qx 'Series=E24' "$SETTINGS" || fail "the settings do not hold Series=E24"
+
+start_mirvane
+wait_until 10 "the window to be active" is_active
+type_text 2.7u
+xdotool key Up
+wait_until 10 "L to step to 3 uH by E24" clipboard_holds "3 uH"
+xdotool key ctrl+q
+expect_exit 0

@@ -1,0 +1,143 @@
+#include "calculator/frequency.h"
+#include "calculator/target_frequency.h"
+
+#include <QTest>
+
+#include <limits>
+
+Q_DECLARE_METATYPE(Quantity)
+Q_DECLARE_METATYPE(Missing)
+Q_DECLARE_METATYPE(std::optional<double>)
+
+class TestTargetFrequency : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frequencies_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("hertz");
+        QTest::newRow("kilo") << "455k" << 455 * 1E3;
+        QTest::newRow("kilohertz with a blank") << "455 kHz" << 455 * 1E3;
+        QTest::newRow("capital K is kilo") << "455K" << 455 * 1E3;
+        QTest::newRow("mega") << "7.1M" << 7.1 * 1E6;
+        QTest::newRow("milli is lower case") << "10 mHz" << 10 * 1E-3;
+        QTest::newRow("giga") << "1G" << 1 * 1E9;
+        QTest::newRow("plain hertz") << "50" << 50.0;
+        QTest::newRow("exponent") << "1e6" << 1e6;
+        QTest::newRow("hertz in any case") << "2.5 hZ" << 2.5;
+        QTest::newRow("prefix and HZ") << "3 MHZ" << 3 * 1E6;
+        QTest::newRow("blanks around") << " 455 kHz  " << 455 * 1E3;
+        QTest::newRow("plus sign") << "+455k" << 455 * 1E3;
+        QTest::newRow("point first") << ".5k" << 0.5 * 1E3;
+        QTest::newRow("several blanks before the prefix") << "455   k" << 455 * 1E3;
+    }
+
+    void frequencies()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, hertz);
+        const std::optional<double> frequency = TargetFrequency(text);
+        QVERIFY(frequency);
+        QCOMPARE(*frequency, hertz);
+    }
+
+    void no_frequencies_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("word") << "abc";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-5k";
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("prefix alone") << "k";
+        QTest::newRow("unit alone") << "Hz";
+        QTest::newRow("unknown prefix") << "455 x";
+        QTest::newRow("two prefixes") << "455 kk";
+        QTest::newRow("blank inside the unit") << "455 k Hz";
+        QTest::newRow("more after the unit") << "455 Hzz";
+        QTest::newRow("H alone") << "455 H";
+        QTest::newRow("decimal comma") << "455,5k";
+        QTest::newRow("exponent without digits") << "1ek";
+        QTest::newRow("micro is no prefix here") << "5u";
+        QTest::newRow("beyond a double") << "1e308G";
+    }
+
+    void no_frequencies()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(TargetFrequency(text), std::nullopt);
+    }
+
+    // Solved, the field holds the exact solution, so the result shown is the
+    // target itself.
+    void solving_gives_the_target_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("other");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("result");
+        const auto L = Quantity::Inductance;
+        const auto C = Quantity::Capacitance;
+        QTest::newRow("C for 455 kHz") << C << "455k" << 100 * 1E-6 << "1.2235 nF"
+                                       << "455.00 KHz";
+        QTest::newRow("L for 1 MHz") << L << "1M" << 150 * 1E-12 << "168.87 uH"
+                                     << "1.00 MHz";
+        QTest::newRow("L under a microhenry") << L << "100M" << 10 * 1E-12 << "0.2533 uH"
+                                              << "100.00 MHz";
+        QTest::newRow("C for 50 Hz") << C << "50 Hz" << 10 * 1E-3 << "1.0132 mF"
+                                     << "50.00 Hz";
+    }
+
+    void solving_gives_the_target()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(QString, typed);
+        QFETCH(double, other);
+        QFETCH(QString, shown);
+        QFETCH(QString, result);
+        const auto solved = Solve(quantity, typed, other);
+        QVERIFY(std::holds_alternative<UnitEntry>(solved));
+        const UnitEntry &entry = std::get<UnitEntry>(solved);
+        const double frequency = *TargetFrequency(typed);
+        QCOMPARE(entry.value, 1 / ((TwoPi * frequency) * (TwoPi * frequency) * other));
+        QCOMPARE(entry.text, shown);
+        QCOMPARE(FrequencyText(*ResonantFrequency(entry.value, other), u"."), result);
+    }
+
+    void what_keeps_a_field_from_being_solved_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::optional<double>>("other");
+        QTest::addColumn<Missing>("missing");
+        const std::optional<double> none;
+        QTest::newRow("no other value") << "455k" << none << Missing::OtherValue;
+        QTest::newRow("other value 0") << "455k" << std::optional(0.0) << Missing::OtherValue;
+        QTest::newRow("negative other") << "455k" << std::optional(-1E-4) << Missing::OtherValue;
+        QTest::newRow("infinite other")
+            << "455k" << std::optional(std::numeric_limits<double>::infinity())
+            << Missing::OtherValue;
+        QTest::newRow("the other first") << "abc" << none << Missing::OtherValue;
+        QTest::newRow("no frequency") << "abc" << std::optional(1E-4) << Missing::Frequency;
+        QTest::newRow("zero frequency") << "0" << std::optional(1E-4) << Missing::Frequency;
+        QTest::newRow("solution beyond a double")
+            << "1e-200" << std::optional(1E-300) << Missing::Frequency;
+        QTest::newRow("solution below a double")
+            << "1e200" << std::optional(1E300) << Missing::Frequency;
+    }
+
+    void what_keeps_a_field_from_being_solved()
+    {
+        QFETCH(QString, typed);
+        QFETCH(std::optional<double>, other);
+        QFETCH(Missing, missing);
+        const auto solved = Solve(Quantity::Capacitance, typed, other);
+        QVERIFY(std::holds_alternative<Missing>(solved));
+        QCOMPARE(std::get<Missing>(solved), missing);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTargetFrequency)
+#include "test_target_frequency.moc"
