@@ -8,3 +8,17 @@
 // beyond the range of a double reads as the largest finite double with its
 // sign, since every caller goes on computing with the result.
 double LeadingNumber(QStringView text);
+
+// What a comma in the mantissa is to LeadingNumber.
+enum class Comma {
+    EndsTheNumber,
+    // Between two digits it separates the fraction as a point does, as in
+    // the fields of a locale that writes a decimal comma. A text holds one
+    // separator at most: whatever comes second ends the number.
+    SeparatesTheFraction,
+};
+
+double LeadingNumber(QStringView text, Comma comma);
+
+// How a locale whose decimal separator is `decimalPoint` writes a comma.
+Comma CommaOf(QStringView decimalPoint);
