@@ -7,6 +7,7 @@
 #include <optional>
 
 enum class Band;
+enum class Quantity;
 
 class Field;
 class Label;
@@ -37,6 +38,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The fields' and the result line's tooltips, built when one is shown.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
@@ -70,6 +73,13 @@ private:
     void Calculeaza();
 
     void CopyResult();
+    // The lines of the result line's tooltip: the values of its result.
+    QString ResultToolTip() const;
+    // A unit letter taken: the field tells what it now has in use.
+    void Taken(Field *field, Quantity quantity, double value);
+    // What a screen reader says at once, wherever the focus is.
+    void Announce(const QString &news);
+    QString DecimalPoint() const;
     void PlaceInBand(Band band);
     void EndProgram();
     float LeftTwips() const;
@@ -82,12 +92,16 @@ private:
     Label *OT;
     Label *Close;
     Label *Compute;
+    Label *Notice;
     Stacking *Stack;
 
     bool OnTopFlag = false;
     std::optional<double> LValue;
     std::optional<double> CValue;
     double Freq = 0;
+    // The stored values from which Freq was computed.
+    double FreqInductance = 0;
+    double FreqCapacitance = 0;
     QString LLastChar;
     QString CLastChar;
     bool LReady = false;

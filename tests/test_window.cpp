@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,11 +24,14 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -844,6 +848,189 @@ private slots:
         window = std::make_unique<Mirvane>();
         window->Load();
         QVERIFY(!accessibleOf("OT")->state().checked);
+    }
+
+    void the_window_is_a_frame_named_mirvane()
+    {
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Mirvane"));
+    }
+
+    void the_actions_carry_their_keys_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Close") << "Close" << QAccessibleActionInterface::pressAction() << "Ctrl+Q";
+        QTest::newRow("Compute") << "Compute" << QAccessibleActionInterface::pressAction()
+                                 << "Return";
+        QTest::newRow("OT") << "OT" << QAccessibleActionInterface::toggleAction() << "Ctrl+T";
+    }
+
+    void the_actions_carry_their_keys()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        QFETCH(QString, keys);
+        QAccessibleActionInterface *actions =
+            accessibleOf(control.toLatin1().constData())->actionInterface();
+        QCOMPARE(actions->keyBindingsForAction(action), QStringList{keys});
+        QCOMPARE(actions->keyBindingsForAction(QStringLiteral("no such action")), QStringList());
+    }
+
+    // The offscreen platform has no bridge to send the news to, and the news
+    // is heard with a real screen reader (tests/e2e/screen_reader.sh). Here:
+    // the notification that carries it, and what it says last.
+    QString news() const
+    {
+        QAccessibleInterface *notice = accessibleOf("Notice");
+        if (!notice || notice->role() != QAccessible::Notification)
+            return QStringLiteral("no notification");
+        return notice->text(QAccessible::Description);
+    }
+
+    void a_taken_unit_letter_is_told_in_words_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("micro henries") << "LT"
+                                       << "100u"
+                                       << "100 microhenries";
+        QTest::newRow("one millihenry") << "LT"
+                                        << "1M"
+                                        << "1 millihenry";
+        QTest::newRow("nano farads") << "CT"
+                                     << "10n"
+                                     << "10 nanofarads";
+        QTest::newRow("a second letter") << "CT"
+                                         << "10pm"
+                                         << "10 millifarads";
+        QTest::newRow("no inductance unit") << "LT"
+                                            << "10n"
+                                            << "";
+        QTest::newRow("no unit letter") << "CT"
+                                        << "10x"
+                                        << "";
+        QTest::newRow("no letter after one") << "CT"
+                                             << "10n5x"
+                                             << "10 nanofarads";
+    }
+
+    void a_taken_unit_letter_is_told_in_words()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, told);
+        QCOMPARE(news(), QString());
+        typeInto(window->findChild<QLineEdit *>(field), keys);
+        QCOMPARE(news(), told);
+    }
+
+    void the_on_top_state_is_told_from_every_road_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Ctrl+T") << "Ctrl+T";
+        QTest::newRow("right press") << "right press";
+        QTest::newRow("toggle action") << "toggle action";
+    }
+
+    void the_on_top_state_is_told_from_every_road()
+    {
+        QFETCH(QString, road);
+        QCOMPARE(news(), QString());
+        for (const char *told : {"Always on top off", "Always on top on"}) {
+            if (road == "Ctrl+T")
+                QTest::keyClick(screen(), Qt::Key_T, Qt::ControlModifier);
+            else if (road == "right press")
+                QTest::mouseClick(screen(), Qt::RightButton, {}, QPoint(120, 180));
+            else
+                accessibleOf("OT")->actionInterface()->doAction(
+                    QAccessibleActionInterface::toggleAction());
+            QCOMPARE(news(), QLatin1StringView(told));
+        }
+    }
+
+    void a_copy_is_told()
+    {
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(news(), QString());
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        QTest::keyClick(screen(), Qt::Key_Return);
+        QTest::keyClick(screen(), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(news(), QStringLiteral("10 nanofarads"));
+        QTest::keyClick(screen(), Qt::Key_End);
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(news(), QStringLiteral("Copied 159.15 KHz"));
+    }
+
+    // The tooltip that a pointer resting over the widget shows.
+    QString toolTipOf(QWidget *widget)
+    {
+        QToolTip::hideText();
+        const QPoint at = widget->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QCoreApplication::sendEvent(widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    void a_field_tells_what_it_has_in_use_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("inUse");
+        QTest::newRow("L, nothing yet")
+            << "LT" << QStringList() << "Nothing in use yet: end the number with u or m";
+        QTest::newRow("C, nothing yet")
+            << "CT" << QStringList() << "Nothing in use yet: end the number with p, n, u or m";
+        QTest::newRow("L, without a unit")
+            << "LT" << QStringList{"100"} << "Nothing in use yet: end the number with u or m";
+        QTest::newRow("L") << "LT" << QStringList{"100u"} << "In use: 100 uH";
+        QTest::newRow("C") << "CT" << QStringList{"10n"} << "In use: 10 nF";
+        QTest::newRow("retyped without a unit")
+            << "LT" << QStringList{"100u", "4.7"} << "In use: 100 uH";
+        QTest::newRow("emptied by the focus") << "CT" << QStringList{"10n", ""} << "In use: 10 nF";
+        QTest::newRow("a second entry") << "LT" << QStringList{"100u", "2.2m"} << "In use: 2.2 mH";
+    }
+
+    void a_field_tells_what_it_has_in_use()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, inUse);
+        auto *entry = window->findChild<QLineEdit *>(field);
+        for (const QString &keys : entries) {
+            typeInto(entry == LT ? CT : LT, QString());
+            typeInto(entry, keys);
+        }
+        QCOMPARE(toolTipOf(entry), inUse);
+        const QString description =
+            QAccessible::queryAccessibleInterface(entry)->text(QAccessible::Description);
+        QVERIFY2(description.endsWith(" " + inUse), qPrintable(description));
+        for (const char *keys : {"Return", "Ctrl+C", "Ctrl+T", "Ctrl+Q"})
+            QVERIFY2(description.contains(QLatin1StringView(keys)), keys);
+    }
+
+    void the_result_line_names_the_values_it_was_computed_from()
+    {
+        QCOMPARE(toolTipOf(FL), QString());
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        hoverCompute();
+        QCOMPARE(toolTipOf(FL), QStringLiteral("Computed from 100 uH and 10 nF"));
+        typeInto(LT, "1m");
+        QCOMPARE(toolTipOf(FL), QStringLiteral("Computed from 100 uH and 10 nF"));
+        hoverCompute();
+        QCOMPARE(toolTipOf(FL), QStringLiteral("Computed from 1 mH and 10 nF"));
+        // The same result from other values.
+        typeInto(CT, "100n");
+        typeInto(LT, "10u");
+        hoverCompute();
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+        QCOMPARE(toolTipOf(FL), QStringLiteral("Computed from 10 uH and 100 nF"));
     }
 
     void stored_edges_beyond_a_window_position_start_clamped_data()
