@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # What a screen reader sees of the running program, through the AT-SPI bus:
-#   atspi.py show NAME          prints the role, states, actions and text of
-#                               the control named NAME
+#   atspi.py show NAME          prints the role, states, actions, their keys
+#                               and the text of the control named NAME
 #   atspi.py do NAME ACTION     performs one of its actions
 #   atspi.py listen LOG         writes a line to LOG for every change of a
 #                               checked, showing or focused state, until ended
@@ -46,6 +46,14 @@ def actions(obj):
     return [action.getName(i) for i in range(action.nActions)]
 
 
+def keys(obj):
+    try:
+        action = obj.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getKeyBinding(i) for i in range(action.nActions)]
+
+
 def shown_text(obj):
     try:
         text = obj.queryText()
@@ -59,6 +67,7 @@ def show(name):
     print(f"role: {obj.getRoleName()}")
     print(f"states: {' '.join(states(obj))}")
     print(f"actions: {' '.join(actions(obj))}")
+    print(f"keys: {' '.join(keys(obj))}")
     text = shown_text(obj)
     if text is not None:
         print(f"text: {text}")
