@@ -150,9 +150,6 @@ Mirvane::Mirvane(QWidget *parent)
                     Layout::IndicatorText))
     , Close(NewLabel(this, "Close", Layout::Close, QAccessible::PushButton))
     , Compute(NewLabel(this, "Compute", Layout::Compute, QAccessible::PushButton))
-    // Of no size and so never seen: the news that a screen reader is to say
-    // whatever has the focus, such as a taken unit or a copy.
-    , Notice(NewLabel(this, "Notice", QRect(), QAccessible::Notification))
     , Stack(new Stacking(*this))
 {
     QAccessible::installFactory(&WindowAccessible);
@@ -509,6 +506,12 @@ void Mirvane::Taken(Field *field, Quantity quantity, double value)
 
 void Mirvane::Announce(const QString &news)
 {
+    // Of no size and so never seen, and made with the first news, so that
+    // start-up does not pay for it.
+    if (!Notice) {
+        Notice = NewLabel(this, "Notice", QRect(), QAccessible::Notification);
+        Notice->show();
+    }
     Notice->setText(news);
     QAccessibleEvent shown(Notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

@@ -92,7 +92,9 @@ private:
     Label *OT;
     Label *Close;
     Label *Compute;
-    Label *Notice;
+    // The news that a screen reader is to say whatever has the focus, such
+    // as a taken unit or a copy.
+    Label *Notice = nullptr;
     Stacking *Stack;
 
     bool OnTopFlag = false;

@@ -93,6 +93,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 has_test_locale || localedef -i de_DE -f UTF-8 "$test_locale"
 # The fields' reading of numbers is tested under fr_FR and en_US as well.
-for locale in fr_FR en_US; do
-    locale -a 2>/dev/null | grep -qi "^$locale\.utf-\?8\$" || localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+for name in fr_FR en_US; do
+    locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" || localedef -i "$name" -f UTF-8 "$name.UTF-8"
 done

@@ -888,9 +888,11 @@ private slots:
     // the notification that carries it, and what it says last.
     QString news() const
     {
+        if (!window->findChild<QWidget *>(QStringLiteral("Notice")))
+            return {};
         QAccessibleInterface *notice = accessibleOf("Notice");
-        if (!notice || notice->role() != QAccessible::Notification)
-            return QStringLiteral("no notification");
+        if (notice->role() != QAccessible::Notification || !notice->rect().isEmpty())
+            return QStringLiteral("no notification of no size");
         return notice->text(QAccessible::Description);
     }
 
