@@ -38,20 +38,17 @@ def states(obj):
     return sorted(pyatspi.stateToString(state) for state in obj.getState().getStates())
 
 
+# The names of the actions, each with the keys that do the same.
+def actions_and_keys(obj):
+    try:
+        action = obj.queryAction()
+    except NotImplementedError:
+        return []
+    return [(action.getName(i), action.getKeyBinding(i)) for i in range(action.nActions)]
+
+
 def actions(obj):
-    try:
-        action = obj.queryAction()
-    except NotImplementedError:
-        return []
-    return [action.getName(i) for i in range(action.nActions)]
-
-
-def keys(obj):
-    try:
-        action = obj.queryAction()
-    except NotImplementedError:
-        return []
-    return [action.getKeyBinding(i) for i in range(action.nActions)]
+    return [name for name, _ in actions_and_keys(obj)]
 
 
 def shown_text(obj):
@@ -67,7 +64,7 @@ def show(name):
     print(f"role: {obj.getRoleName()}")
     print(f"states: {' '.join(states(obj))}")
     print(f"actions: {' '.join(actions(obj))}")
-    print(f"keys: {' '.join(keys(obj))}")
+    print(f"keys: {' '.join(keys for _, keys in actions_and_keys(obj))}")
     text = shown_text(obj)
     if text is not None:
         print(f"text: {text}")
