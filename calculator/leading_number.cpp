@@ -42,7 +42,7 @@ long long WrittenExponent(const char16_t *at, const char16_t *end)
     return negative ? -written : written;
 }
 
-// The magnitude of a mantissa with an optional point at `integerEnd`,
+// The magnitude of a mantissa with an optional separator `point` at `integerEnd`,
 // followed by the exponent in [mantissaEnd, numberEnd) if any. from_chars
 // reads it from at most KeptDigits + 1 significant digits and a power of ten,
 // so that even a run of millions of digits is not copied: the digits left
@@ -50,10 +50,10 @@ long long WrittenExponent(const char16_t *at, const char16_t *end)
 // unconverted by from_chars; whether it overflowed follows from the power of
 // its first significant digit, which is far from 0 either way.
 double Magnitude(const char16_t *start, const char16_t *integerEnd, const char16_t *mantissaEnd,
-                 const char16_t *numberEnd)
+                 const char16_t *numberEnd, char16_t point)
 {
     const char16_t *first = start;
-    while (first < mantissaEnd && (*first == u'0' || *first == u'.'))
+    while (first < mantissaEnd && (*first == u'0' || *first == point))
         ++first;
     if (first == mantissaEnd)
         return 0.0;
@@ -62,7 +62,7 @@ double Magnitude(const char16_t *start, const char16_t *integerEnd, const char16
     char *digitsEnd = text;
     const char16_t *at = first;
     for (; at < mantissaEnd && digitsEnd - text < KeptDigits; ++at) {
-        if (*at != u'.')
+        if (*at != point)
             *digitsEnd++ = char(*at);
     }
     const bool pointAhead = integerEnd >= at && integerEnd < mantissaEnd;
@@ -70,7 +70,7 @@ double Magnitude(const char16_t *start, const char16_t *integerEnd, const char16
     long long power = (mantissaEnd - at) - pointAhead - fractionDigits;
     if (numberEnd != mantissaEnd)
         power += WrittenExponent(mantissaEnd + 1, numberEnd);
-    if (std::any_of(at, mantissaEnd, [](char16_t c) { return c != u'0' && c != u'.'; })) {
+    if (std::any_of(at, mantissaEnd, [point](char16_t c) { return c != u'0' && c != point; })) {
         *digitsEnd++ = '1';
         --power;
     }
@@ -89,7 +89,7 @@ double Magnitude(const char16_t *start, const char16_t *integerEnd, const char16
 // number correctly (Clinger's fast path), which is several times cheaper than
 // narrowing the text for from_chars. Nothing for longer numbers.
 std::optional<double> ExactlyRounded(const char16_t *start, const char16_t *mantissaEnd,
-                                     const char16_t *numberEnd)
+                                     const char16_t *numberEnd, char16_t point)
 {
     static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -99,7 +99,7 @@ std::optional<double> ExactlyRounded(const char16_t *start, const char16_t *mant
     int exponent = 0;
     bool afterPoint = false;
     for (const char16_t *at = start; at < mantissaEnd; ++at) {
-        if (*at == u'.') {
+        if (*at == point) {
             afterPoint = true;
             continue;
         }
@@ -136,9 +136,10 @@ struct Scanned
     const char16_t *integerEnd = nullptr;
     const char16_t *mantissaEnd = nullptr;
     const char16_t *numberEnd = nullptr; // nullptr where the text begins with no number
+    char16_t point = u'.';
 };
 
-Scanned Scan(QStringView text)
+Scanned Scan(QStringView text, Comma comma)
 {
     const char16_t *at = text.utf16();
     const char16_t *const end = at + text.size();
@@ -154,7 +155,11 @@ Scanned Scan(QStringView text)
     scanned.start = at;
     scanned.integerEnd = SkipDigits(at, end);
     scanned.mantissaEnd = scanned.integerEnd;
-    if (scanned.mantissaEnd < end && *scanned.mantissaEnd == u'.')
+    const bool commaPoint = comma == Comma::SeparatesTheFraction && scanned.integerEnd > at
+                            && end - scanned.integerEnd >= 2 && *scanned.integerEnd == u','
+                            && IsDigit(scanned.integerEnd[1]);
+    scanned.point = commaPoint ? u',' : u'.';
+    if (scanned.mantissaEnd < end && *scanned.mantissaEnd == scanned.point)
         scanned.mantissaEnd = SkipDigits(scanned.mantissaEnd + 1, end);
     if (scanned.mantissaEnd - at - (scanned.mantissaEnd != scanned.integerEnd) <= 0)
         return scanned;
@@ -179,20 +184,30 @@ Scanned Scan(QStringView text)
 // work on bytes rather than on the field's UTF-16 text.
 double LeadingNumber(QStringView text)
 {
-    const Scanned number = Scan(text);
+    return LeadingNumber(text, Comma::EndsTheNumber);
+}
+
+double LeadingNumber(QStringView text, Comma comma)
+{
+    const Scanned number = Scan(text, comma);
     if (!number.numberEnd)
         return 0.0;
     if (const std::optional<double> exact =
-            ExactlyRounded(number.start, number.mantissaEnd, number.numberEnd))
+            ExactlyRounded(number.start, number.mantissaEnd, number.numberEnd, number.point))
         return number.negative ? -*exact : *exact;
 
-    const double magnitude =
-        Magnitude(number.start, number.integerEnd, number.mantissaEnd, number.numberEnd);
+    const double magnitude = Magnitude(number.start, number.integerEnd, number.mantissaEnd,
+                                       number.numberEnd, number.point);
     return number.negative ? -magnitude : magnitude;
 }
 
 qsizetype LeadingNumberLength(QStringView text)
 {
-    const Scanned number = Scan(text);
+    const Scanned number = Scan(text, Comma::EndsTheNumber);
     return number.numberEnd ? number.numberEnd - text.utf16() : 0;
+}
+
+Comma CommaOf(QStringView decimalPoint)
+{
+    return decimalPoint == u"," ? Comma::SeparatesTheFraction : Comma::EndsTheNumber;
 }

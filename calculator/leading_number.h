@@ -12,3 +12,17 @@ double LeadingNumber(QStringView text);
 // How many characters of the text that number takes, the blanks before it
 // included; 0 where the text begins with no number.
 qsizetype LeadingNumberLength(QStringView text);
+
+// What a comma in the mantissa is to LeadingNumber.
+enum class Comma {
+    EndsTheNumber,
+    // Between two digits it separates the fraction as a point does, as in
+    // the fields of a locale that writes a decimal comma. A text holds one
+    // separator at most: whatever comes second ends the number.
+    SeparatesTheFraction,
+};
+
+double LeadingNumber(QStringView text, Comma comma);
+
+// How a locale whose decimal separator is `decimalPoint` writes a comma.
+Comma CommaOf(QStringView decimalPoint);

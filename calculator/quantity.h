@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/decimal.h"
+#include "calculator/leading_number.h"
 
 #include <QString>
 #include <QStringView>
@@ -20,7 +21,8 @@ struct UnitEntry
 // unit letters: the leading number times the unit's factor, and the text
 // without that letter followed by the unit text. Nothing when the last
 // character is no unit letter of the field, so the text stays as typed.
-std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text);
+std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text,
+                                         Comma comma = Comma::EndsTheNumber);
 
 // A value as the field shows it: in the field's row that puts the number in
 // [1, 1000) where the rows allow it, otherwise the nearest row, written with a
@@ -32,3 +34,18 @@ UnitEntry ShownEntry(Quantity quantity, Decimal decimal);
 // The text of a positive finite value in henries or farads, to five
 // significant digits: "1.2235 nF", "0.2533 uH".
 QString QuantityText(Quantity quantity, double value);
+
+// Any value in henries or farads, zero and negative ones included, in the row
+// chosen as above, with at most 15 significant digits and the given decimal
+// separator: "100 uH".
+QString ValueText(Quantity quantity, double value, QStringView decimalPoint);
+
+// The same in the words that speech reads well: "100 microhenries".
+QString SpokenQuantity(Quantity quantity, double value, QStringView decimalPoint);
+
+// What a field has in use: "In use: 100 uH", or before its first unit
+// letter how to give it a value.
+QString InUseText(Quantity quantity, std::optional<double> value, QStringView decimalPoint);
+
+// The values from which a result was computed: "Computed from 100 uH and 10 nF".
+QString ComputedFromText(double inductance, double capacitance, QStringView decimalPoint);

@@ -1,7 +1,9 @@
 // LeadingNumber against a reading of its own: the grammar of a leading number
 // matched here character by character, and the matched characters read by
 // the C library's strtod in the "C" locale. The input bytes are taken as
-// UTF-8 text, as a pasted field text would be.
+// UTF-8 text, as a pasted field text would be. Both readings of a comma are
+// checked: as the end of the number, and as the separator of the fraction
+// where it stands between digits.
 
 #include "calculator/leading_number.h"
 
@@ -25,8 +27,9 @@ bool Digit(QChar c)
 }
 
 // The characters that make up the number at the start of `text`, without the
-// blanks before it; empty when the text does not begin with a number.
-std::string MatchedNumber(const QString &text)
+// blanks before it, with a separating comma written as a point; empty when the
+// text does not begin with a number.
+std::string MatchedNumber(const QString &text, Comma comma)
 {
     qsizetype at = 0;
     while (at < text.size() && text[at] == QLatin1Char(' '))
@@ -37,7 +40,11 @@ std::string MatchedNumber(const QString &text)
     qsizetype digits = 0;
     for (; at < text.size() && Digit(text[at]); ++at)
         ++digits;
-    if (at < text.size() && text[at] == QLatin1Char('.')) {
+    const qsizetype separator = at;
+    const bool commaSeparates = comma == Comma::SeparatesTheFraction && digits > 0
+                                && at + 1 < text.size() && text[at] == QLatin1Char(',')
+                                && Digit(text[at + 1]);
+    if (at < text.size() && (text[at] == QLatin1Char('.') || commaSeparates)) {
         for (++at; at < text.size() && Digit(text[at]); ++at)
             ++digits;
     }
@@ -54,13 +61,16 @@ std::string MatchedNumber(const QString &text)
             at = exponent;
         }
     }
-    return text.sliced(start, at - start).toStdString();
+    std::string number = text.sliced(start, at - start).toStdString();
+    if (commaSeparates)
+        number[std::size_t(separator - start)] = '.';
+    return number;
 }
 
-double Reference(const QString &text)
+double Reference(const QString &text, Comma comma)
 {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    const std::string number = MatchedNumber(text);
+    const std::string number = MatchedNumber(text, comma);
     if (number.empty())
         return 0;
     char *end = nullptr;
@@ -81,13 +91,19 @@ double Reference(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const double expected = Reference(text);
-    const double actual = LeadingNumber(text);
-    if (std::memcmp(&expected, &actual, sizeof(double)) != 0) {
-        std::fprintf(stderr,
-                     "LeadingNumber(\"%s\") = %.17g, expected %.17g (\"%s\" read by strtod)\n",
-                     text.toUtf8().constData(), actual, expected, MatchedNumber(text).c_str());
-        std::abort();
+    for (const Comma comma : {Comma::EndsTheNumber, Comma::SeparatesTheFraction}) {
+        const double expected = Reference(text, comma);
+        const double actual =
+            comma == Comma::EndsTheNumber ? LeadingNumber(text) : LeadingNumber(text, comma);
+        if (std::memcmp(&expected, &actual, sizeof(double)) != 0) {
+            std::fprintf(stderr,
+                         "LeadingNumber(\"%s\", comma %s) = %.17g, expected %.17g (\"%s\" read by "
+                         "strtod)\n",
+                         text.toUtf8().constData(),
+                         comma == Comma::EndsTheNumber ? "ends" : "separates", actual, expected,
+                         MatchedNumber(text, comma).c_str());
+            std::abort();
+        }
     }
     return 0;
 }

@@ -58,6 +58,7 @@ private:
 
 Field::Field(QWidget *parent)
     : QLineEdit(parent)
+    , numberComma(CommaOf(locale().decimalPoint()))
 {
     setFrame(false);
     setMaxLength(std::numeric_limits<int>::max());
@@ -71,6 +72,11 @@ double Field::leadingNumber() const
     return number;
 }
 
+Comma Field::comma() const
+{
+    return numberComma;
+}
+
 void Field::setChangeHandling(ChangeHandling handling)
 {
     delete validator();
@@ -82,8 +88,18 @@ void Field::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     // Coming back to the window, or closing the field's own context menu,
     // returns the focus the field already had: that is no new entry.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        emit gotFocus();
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    // Qt tells assistive technology of the focus only once this event is
+    // over. A screen reader that hears the caret move before that takes the
+    // focus for moved in silence, and the emptying that the focus brings
+    // moves the caret to the start, unless it stands there already with
+    // the text selected: a caret moved over selected text is told as the
+    // selection alone, which moves nothing.
+    const int length = int(text().size());
+    if (length > 0)
+        setSelection(length, -length);
+    emit gotFocus();
 }
 
 void Field::keyPressEvent(QKeyEvent *event)
@@ -108,5 +124,5 @@ void Field::keyPressEvent(QKeyEvent *event)
 
 void Field::readLeadingNumber(const QString &text)
 {
-    number = LeadingNumber(text);
+    number = LeadingNumber(text, numberComma);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculator/leading_number.h"
 #include "calculator/standard_values.h"
 
 #include <QLineEdit>
@@ -26,6 +27,10 @@ public:
     // text, so that asking for it costs the same at any length.
     double leadingNumber() const;
 
+    // What a comma is in the field's numbers: in a locale that writes a
+    // decimal comma, the separator of the fraction.
+    Comma comma() const;
+
     // What every new text of the field becomes, asked before the field lays
     // the text out and shows it, so that a rewritten text is laid out once:
     // the rewritten text, with the caret at its end, or nothing to take the
@@ -48,5 +53,6 @@ protected:
 private:
     void readLeadingNumber(const QString &text);
 
+    Comma numberComma;
     double number = 0;
 };

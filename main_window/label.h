@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QLabel>
 
 class QMouseEvent;
@@ -18,6 +19,11 @@ public:
     explicit Label(QWidget *parent, QAccessible::Role standsFor = QAccessible::StaticText);
 
     QAccessible::Role accessibleRole() const { return role; }
+
+    // The keys that do what the label's action does, for assistive
+    // technology to tell; none by default.
+    void setKeyBinding(const QKeySequence &keys) { binding = keys; }
+    QKeySequence keyBinding() const { return binding; }
 
     // The press and toggle actions of assistive technology: the first does
     // what a click does, the second asks the window to switch the state that
@@ -39,5 +45,6 @@ protected:
 
 private:
     QAccessible::Role role;
+    QKeySequence binding;
     bool pressed = false;
 };

@@ -66,6 +66,13 @@ void LabelAccessible::doAction(const QString &actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
+QStringList LabelAccessible::keyBindingsForAction(const QString &actionName) const
+{
+    if (!label()->keyBinding().isEmpty() && actionNames().contains(actionName))
+        return {label()->keyBinding().toString(QKeySequence::NativeText)};
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
 void LabelAccessible::selection(int, int *startOffset, int *endOffset) const
 {
     *startOffset = 0;

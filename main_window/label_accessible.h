@@ -23,6 +23,7 @@ public:
 
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &actionName) const override;
 
     // The text is read-only and has neither a caret nor a selection.
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;

@@ -21,16 +21,19 @@
 #include "window_behaviour/stacking.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
@@ -82,6 +85,30 @@ Label *NewCaption(QWidget *window, const char *name, const QRect &rectangle, QAc
     return label;
 }
 
+// To assistive technology the window is a frame, named by its title.
+QAccessibleInterface *WindowAccessible(const QString &, QObject *object)
+{
+    auto *window = qobject_cast<Mirvane *>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
+// A field's description: what to type, the keys that work from it, and what
+// it has in use, which changes with its stored value.
+QString FieldDescription(Quantity quantity, std::optional<double> value, QStringView decimalPoint)
+{
+    QString description =
+        quantity == Quantity::Inductance
+            ? QStringLiteral("A number ended by u for microhenries or m for millihenries.")
+            : QStringLiteral(
+                "A number ended by p, n, u or m for pico-, nano-, micro- or millifarads.");
+    return description
+        .append(u" Return computes the resonant frequency, Ctrl+C copies it, Ctrl+T switches"
+                u" always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a"
+                u" target frequency; Up and Down step through standard values, Page Up and"
+                u" Page Down by a decade. ")
+        .append(InUseText(quantity, value, decimalPoint));
+}
+
 // The last character of a text, a surrogate pair counting as one.
 QString LastCharacter(const QString &text)
 {
@@ -96,12 +123,13 @@ QString LastCharacter(const QString &text)
 // caret at its end. The rewritten text is handled in turn; it ends on the
 // unit text's final letter, which is no unit letter, and so changes nothing.
 std::optional<QString> HandleChange(const QString &text, Quantity quantity,
-                                    std::optional<double> &value, QString &lastChar, bool ready)
+                                    std::optional<double> &value, QString &lastChar, bool ready,
+                                    Comma comma)
 {
     if (!ready)
         return std::nullopt;
     lastChar = LastCharacter(text);
-    std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text);
+    std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text, comma);
     if (!entry)
         return std::nullopt;
     value = entry->value;
@@ -128,6 +156,7 @@ Mirvane::Mirvane(QWidget *parent)
     // Before anything asks for a label's interface, which Qt then keeps: Qt
     // keeps each factory once, however often a window installs it.
     QAccessible::installFactory(&LabelAccessible::Create);
+    QAccessible::installFactory(&WindowAccessible);
     setWindowTitle(QStringLiteral("Mirvane"));
     setFixedSize(Layout::WindowSize);
     setFont(ArialOfPixels(11));
@@ -138,15 +167,9 @@ Mirvane::Mirvane(QWidget *parent)
     caretBlink->watch(CT);
 
     LT->setAccessibleName(QStringLiteral("Inductance"));
-    LT->setAccessibleDescription(
-        QStringLiteral("A number ended by u for microhenries or m for millihenries. Ctrl+F "
-                       "solves it from a target frequency; Up and Down step through standard "
-                       "values, Page Up and Page Down by a decade"));
+    LT->setAccessibleDescription(FieldDescription(Quantity::Inductance, LValue, DecimalPoint()));
     CT->setAccessibleName(QStringLiteral("Capacitance"));
-    CT->setAccessibleDescription(
-        QStringLiteral("A number ended by p, n, u or m for pico-, nano-, micro- or millifarads. "
-                       "Ctrl+F solves it from a target frequency; Up and Down step through "
-                       "standard values, Page Up and Page Down by a decade"));
+    CT->setAccessibleDescription(FieldDescription(Quantity::Capacitance, CValue, DecimalPoint()));
     FL->setAccessibleName(QStringLiteral("Resonant frequency"));
     FL->setAccessibleDescription(QStringLiteral("Press Return in a field to compute it"));
     OT->setAccessibleName(QStringLiteral("Always on top"));
@@ -157,6 +180,9 @@ Mirvane::Mirvane(QWidget *parent)
     Compute->setAccessibleName(QStringLiteral("Compute"));
     Compute->setAccessibleDescription(
         QStringLiteral("Computes the resonant frequency of the two entries"));
+    LT->installEventFilter(this);
+    CT->installEventFilter(this);
+    FL->installEventFilter(this);
 
     LT->setChangeHandling(std::bind_front(&Mirvane::LT_Change, this));
     connect(LT, &Field::gotFocus, this, &Mirvane::LT_GotFocus);
@@ -180,9 +206,14 @@ Mirvane::Mirvane(QWidget *parent)
     connect(Close, &Label::clicked, this, &Mirvane::CLose_Click);
     connect(Stack, &Stacking::bandChanged, this, &Mirvane::FollowBand);
     // The lamp and the on-top switch from the keyboard, by the same roads as
-    // the pointer's.
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &Mirvane::CLose_Click);
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this, this, &Mirvane::ToggleOnTop);
+    // the pointer's; assistive technology names the keys with the actions.
+    const QKeySequence closeKeys(Qt::CTRL | Qt::Key_Q);
+    const QKeySequence onTopKeys(Qt::CTRL | Qt::Key_T);
+    new QShortcut(closeKeys, this, this, &Mirvane::CLose_Click);
+    new QShortcut(onTopKeys, this, this, &Mirvane::ToggleOnTop);
+    Close->setKeyBinding(closeKeys);
+    OT->setKeyBinding(onTopKeys);
+    Compute->setKeyBinding(QKeySequence(Qt::Key_Return));
     // As in other calculators, Ctrl+C without a selection and the result
     // line's menu copy the result.
     connect(LT, &Field::copyWithoutSelection, this, &Mirvane::CopyResult);
@@ -268,6 +299,28 @@ void Mirvane::closeEvent(QCloseEvent *event)
     event->setAccepted(Cancel == 0);
 }
 
+bool Mirvane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::eventFilter(watched, event);
+    QString tip;
+    if (watched == LT || watched == CT) {
+        const auto *field = static_cast<const Field *>(watched);
+        // A frequency entry's own tooltip tells what it waits for.
+        if (Entering(field))
+            return false;
+        tip = InUseText(QuantityOf(field), field == LT ? LValue : CValue, DecimalPoint());
+    } else if (watched == FL) {
+        tip = FL_ToolTip();
+    }
+    auto *widget = static_cast<QWidget *>(watched);
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, widget);
+    return true;
+}
+
 void Mirvane::Form_Load()
 {
     Incarca();
@@ -302,7 +355,11 @@ void Mirvane::Form_MouseMove(short Button, short, float, float)
 
 std::optional<QString> Mirvane::LT_Change(const QString &Text)
 {
-    return HandleChange(Text, Quantity::Inductance, LValue, LLastChar, LReady && !Entering(LT));
+    std::optional<QString> rewritten = HandleChange(Text, Quantity::Inductance, LValue, LLastChar,
+                                                    LReady && !Entering(LT), LT->comma());
+    if (rewritten)
+        Taken(LT, Quantity::Inductance, *LValue);
+    return rewritten;
 }
 
 void Mirvane::LT_GotFocus()
@@ -312,7 +369,11 @@ void Mirvane::LT_GotFocus()
 
 std::optional<QString> Mirvane::CT_Change(const QString &Text)
 {
-    return HandleChange(Text, Quantity::Capacitance, CValue, CLastChar, CReady && !Entering(CT));
+    std::optional<QString> rewritten = HandleChange(Text, Quantity::Capacitance, CValue, CLastChar,
+                                                    CReady && !Entering(CT), CT->comma());
+    if (rewritten)
+        Taken(CT, Quantity::Capacitance, *CValue);
+    return rewritten;
 }
 
 void Mirvane::CT_GotFocus()
@@ -410,6 +471,7 @@ void Mirvane::SolveFrequencyEntry(const QString &text)
     const UnitEntry &entry = std::get<UnitEntry>(solved);
     ValueOf(field) = entry.value;
     Entry->end(entry.text);
+    DescribeInUse(field);
     Compute_Click();
 }
 
@@ -435,6 +497,7 @@ void Mirvane::StepStandard(Field *field, Step step)
         return;
     value = entry->value;
     field->setText(entry->text);
+    DescribeInUse(field);
     Compute_Click();
 }
 
@@ -482,6 +545,10 @@ void Mirvane::ShowOnTop(bool onTop)
     checked.checked = true;
     QAccessibleStateChangeEvent event(OT, checked);
     QAccessible::updateAccessibility(&event);
+    // A screen reader does not present the state of a control without the
+    // focus; the restored state at start-up is no change to tell.
+    if (isVisible())
+        Announce(onTop ? QStringLiteral("Always on top on") : QStringLiteral("Always on top off"));
 }
 
 void Mirvane::FollowBand(Band band)
@@ -531,14 +598,9 @@ void Mirvane::Calculeaza()
     if (!frequency)
         return;
     Freq = *frequency;
-    // Written when the values change rather than with every move over the
-    // drawing; the frequency may stay the same while they change.
-    if (inductance != TankL || capacitance != TankC) {
-        TankL = inductance;
-        TankC = capacitance;
-        FL->setToolTip(FL_ToolTip());
-    }
-    const QString shown = FrequencyText(Freq, locale().decimalPoint());
+    FreqInductance = inductance;
+    FreqCapacitance = capacitance;
+    const QString shown = FrequencyText(Freq, DecimalPoint());
     if (shown == FL->text())
         return;
     FL->setText(shown);
@@ -548,18 +610,54 @@ void Mirvane::Calculeaza()
 
 QString Mirvane::FL_ToolTip() const
 {
-    return TankLines().join(u'\n');
+    if (FL->text().isEmpty())
+        return {};
+    QStringList lines = TankLines();
+    lines.prepend(ComputedFromText(FreqInductance, FreqCapacitance, DecimalPoint()));
+    return lines.join(u'\n');
 }
 
 QStringList Mirvane::TankLines() const
 {
-    return TankFigures(TankL, TankC, Freq, locale().decimalPoint());
+    return TankFigures(FreqInductance, FreqCapacitance, Freq, DecimalPoint());
 }
 
 void Mirvane::CopyResult()
 {
-    if (!FL->text().isEmpty())
-        QGuiApplication::clipboard()->setText(FL->text());
+    if (FL->text().isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(FL->text());
+    Announce(QStringLiteral("Copied ") + FL->text());
+}
+
+void Mirvane::Taken(Field *field, Quantity quantity, double value)
+{
+    DescribeInUse(field);
+    Announce(SpokenQuantity(quantity, value, DecimalPoint()));
+}
+
+void Mirvane::DescribeInUse(Field *field)
+{
+    field->setAccessibleDescription(
+        FieldDescription(QuantityOf(field), ValueOf(field), DecimalPoint()));
+}
+
+void Mirvane::Announce(const QString &news)
+{
+    // Of no size and so never seen, and made with the first news, so that
+    // start-up does not pay for it.
+    if (!Notice) {
+        Notice = NewLabel(this, "Notice", QRect(), QAccessible::Notification);
+        Notice->show();
+    }
+    Notice->setText(news);
+    QAccessibleEvent shown(Notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+QString Mirvane::DecimalPoint() const
+{
+    return locale().decimalPoint();
 }
 
 void Mirvane::CopyResultInHertz()

@@ -46,6 +46,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The fields' and the result line's tooltips, built when one is shown.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
@@ -92,12 +94,20 @@ private:
     // Computes the resonant frequency from the stored values and shows it.
     void Calculeaza();
 
-    // The result line's tooltip: the tank's figures for the latest result.
+    // The result line's tooltip: the values of the latest result, and the
+    // tank's figures for it.
     QString FL_ToolTip() const;
     QStringList TankLines() const;
     void CopyResult();
     void CopyResultInHertz();
     void CopyResultDetails();
+    // A unit letter taken: the field tells what it now has in use.
+    void Taken(Field *field, Quantity quantity, double value);
+    // The field's accessible description follows its stored value.
+    void DescribeInUse(Field *field);
+    // What a screen reader says at once, wherever the focus is.
+    void Announce(const QString &news);
+    QString DecimalPoint() const;
     void PlaceInBand(Band band);
     void EndProgram();
     float LeftTwips() const;
@@ -110,15 +120,18 @@ private:
     Label *OT;
     Label *Close;
     Label *Compute;
+    // The news that a screen reader is to say whatever has the focus, such
+    // as a taken unit or a copy.
+    Label *Notice = nullptr;
     Stacking *Stack;
 
     bool OnTopFlag = false;
     std::optional<double> LValue;
     std::optional<double> CValue;
     double Freq = 0;
-    // The values that Freq was computed from.
-    double TankL = 0;
-    double TankC = 0;
+    // The stored values from which Freq was computed.
+    double FreqInductance = 0;
+    double FreqCapacitance = 0;
     QString LLastChar;
     QString CLastChar;
     bool LReady = false;

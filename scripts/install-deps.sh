@@ -92,3 +92,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 has_test_locale || localedef -i de_DE -f UTF-8 "$test_locale"
+# The fields' reading of numbers is tested under fr_FR and en_US as well.
+for name in fr_FR en_US; do
+    locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" || localedef -i "$name" -f UTF-8 "$name.UTF-8"
+done

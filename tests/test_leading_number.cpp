@@ -109,6 +109,50 @@ private slots:
         QCOMPARE(point, 1.5);
     }
 
+    // The fields of a locale that writes a decimal comma read it; every other
+    // reading takes a comma for the end of the number.
+    void a_comma_between_digits_separates_where_asked_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("ended");
+        QTest::addColumn<double>("separated");
+        const QString longRun = "0," + QString(30, u'3');
+        QTest::newRow("fraction") << "1,5m" << 1.0 << 1.5;
+        QTest::newRow("point still read") << "1.5m" << 1.5 << 1.5;
+        QTest::newRow("thousands in English") << "1,500" << 1.0 << 1.5;
+        QTest::newRow("blank and sign") << " -2,25e1u" << -2.0 << -22.5;
+        QTest::newRow("no digit before") << ",5" << 0.0 << 0.0;
+        QTest::newRow("sign before") << "-,5" << 0.0 << 0.0;
+        QTest::newRow("no digit after") << "5,m" << 5.0 << 5.0;
+        QTest::newRow("at the end") << "5," << 5.0 << 5.0;
+        QTest::newRow("exponent after") << "5,e3" << 5.0 << 5.0;
+        QTest::newRow("blank after") << "5, 5" << 5.0 << 5.0;
+        QTest::newRow("point after the comma") << "1,5.3" << 1.0 << 1.5;
+        QTest::newRow("comma after the point") << "1.5,3" << 1.5 << 1.5;
+        QTest::newRow("second comma") << "1,2,3" << 1.0 << 1.2;
+        QTest::newRow("zeros before the digits") << "0,0025" << 0.0 << 0.0025;
+        QTest::newRow("beyond fifteen digits") << longRun << 0.0 << 1.0 / 3;
+        QTest::newRow("long run with exponent")
+            << "1," + QString(800, u'0') + "1e2" << 1.0 << 100.0;
+    }
+
+    void a_comma_between_digits_separates_where_asked()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, ended);
+        QFETCH(double, separated);
+        QCOMPARE(LeadingNumber(text), ended);
+        QCOMPARE(LeadingNumber(text, Comma::EndsTheNumber), ended);
+        QCOMPARE(LeadingNumber(text, Comma::SeparatesTheFraction), separated);
+    }
+
+    void a_locale_writing_a_comma_separates_with_it()
+    {
+        QCOMPARE(CommaOf(u","), Comma::SeparatesTheFraction);
+        QCOMPARE(CommaOf(u"."), Comma::EndsTheNumber);
+        QCOMPARE(CommaOf(QString::fromUtf8("٫")), Comma::EndsTheNumber);
+    }
+
     void reads_a_megabyte_of_digits()
     {
         QString text(1 << 20, u'7');

@@ -77,6 +77,102 @@ private slots:
         QVERIFY(!ApplyUnitLetter(quantity, text));
     }
 
+    void a_decimal_comma_is_read_where_asked()
+    {
+        const std::optional<UnitEntry> entry = ApplyUnitLetter(
+            Quantity::Inductance, QStringLiteral("1,5m"), Comma::SeparatesTheFraction);
+        QVERIFY(entry);
+        QCOMPARE(entry->value, 1.5 * 1E-3);
+        QCOMPARE(entry->text, QStringLiteral("1,5 mH"));
+        QCOMPARE(ApplyUnitLetter(Quantity::Inductance, QStringLiteral("1,5m"))->value, 1 * 1E-3);
+    }
+
+    // What a field has in use is told in the largest of its units that the
+    // value reaches, and in words for speech.
+    void a_value_is_told_in_the_fields_units_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("decimalPoint");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        const auto L = Quantity::Inductance;
+        const auto C = Quantity::Capacitance;
+        QTest::newRow("micro henries") << L << 100 * 1E-6 << "."
+                                       << "100 uH"
+                                       << "100 microhenries";
+        QTest::newRow("milli henries") << L << 2.2 * 1E-3 << "."
+                                       << "2.2 mH"
+                                       << "2.2 millihenries";
+        QTest::newRow("one") << L << 1 * 1E-6 << "."
+                             << "1 uH"
+                             << "1 microhenry";
+        QTest::newRow("minus one") << L << -1 * 1E-3 << "."
+                                   << "-1 mH"
+                                   << "-1 millihenry";
+        QTest::newRow("beyond the largest unit") << L << 5.0 << "."
+                                                 << "5000 mH"
+                                                 << "5000 millihenries";
+        QTest::newRow("a thousand micro") << L << 1000 * 1E-6 << "."
+                                          << "1 mH"
+                                          << "1 millihenry";
+        QTest::newRow("below the smallest unit") << L << 0.5 * 1E-6 << "."
+                                                 << "0.5 uH"
+                                                 << "0.5 microhenries";
+        QTest::newRow("nothing") << C << 0.0 << "."
+                                 << "0 pF"
+                                 << "0 picofarads";
+        QTest::newRow("pico") << C << 10 * 1E-12 << "."
+                              << "10 pF"
+                              << "10 picofarads";
+        QTest::newRow("nano") << C << 10 * 1E-9 << "."
+                              << "10 nF"
+                              << "10 nanofarads";
+        QTest::newRow("micro farads") << C << 4.7 * 1E-6 << "."
+                                      << "4.7 uF"
+                                      << "4.7 microfarads";
+        QTest::newRow("milli farads") << C << 1000 * 1E-3 << "."
+                                      << "1000 mF"
+                                      << "1000 millifarads";
+        QTest::newRow("negative") << C << -10 * 1E-9 << "."
+                                  << "-10 nF"
+                                  << "-10 nanofarads";
+        QTest::newRow("decimal comma") << L << 1.5 * 1E-3 << ","
+                                       << "1,5 mH"
+                                       << "1,5 millihenries";
+        QTest::newRow("exponent") << L << 1e20 * 1E-3 << "."
+                                  << "1e+20 mH"
+                                  << "1e+20 millihenries";
+    }
+
+    void a_value_is_told_in_the_fields_units()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(double, value);
+        QFETCH(QString, decimalPoint);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QCOMPARE(ValueText(quantity, value, decimalPoint), shown);
+        QCOMPARE(SpokenQuantity(quantity, value, decimalPoint), spoken);
+        QCOMPARE(InUseText(quantity, value, decimalPoint), "In use: " + shown);
+    }
+
+    void before_its_first_unit_a_field_tells_how_to_give_one()
+    {
+        QCOMPARE(InUseText(Quantity::Inductance, std::nullopt, u"."),
+                 QStringLiteral("Nothing in use yet: end the number with u or m"));
+        QCOMPARE(InUseText(Quantity::Capacitance, std::nullopt, u","),
+                 QStringLiteral("Nothing in use yet: end the number with p, n, u or m"));
+    }
+
+    void a_result_names_the_values_it_was_computed_from()
+    {
+        QCOMPARE(ComputedFromText(100 * 1E-6, 10 * 1E-9, u"."),
+                 QStringLiteral("Computed from 100 uH and 10 nF"));
+        QCOMPARE(ComputedFromText(1.5 * 1E-3, 0.5 * 1E-12, u","),
+                 QStringLiteral("Computed from 1,5 mH and 0,5 pF"));
+    }
+
     void a_megabyte_text_is_rewritten_whole()
     {
         QString text(1 << 20, u'x');

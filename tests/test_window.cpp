@@ -12,10 +12,13 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,11 +28,16 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
+#include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -734,12 +742,13 @@ private slots:
 
     void the_result_line_tells_the_tanks_figures()
     {
-        QCOMPARE(FL->toolTip(), QString());
+        QCOMPARE(toolTipOf(FL), QString());
         typeInto(LT, "100u");
         typeInto(CT, "1.5n");
         QTest::keyClick(CT, Qt::Key_Return);
         QCOMPARE(FL->text(), QStringLiteral("410.94 KHz"));
-        QCOMPARE(FL->toolTip(), QStringLiteral("Reactance of L and of C: 258.2 \u03A9\n"
+        QCOMPARE(toolTipOf(FL), QStringLiteral("Computed from 100 uH and 1.5 nF\n"
+                                               "Reactance of L and of C: 258.2 \u03A9\n"
                                                "Angular frequency: 2.582 Mrad/s\n"
                                                "Period: 2.433 \u00B5s"));
 
@@ -757,12 +766,14 @@ private slots:
         typeInto(CT, "0.75n");
         hoverCompute();
         QCOMPARE(FL->text(), QStringLiteral("410.94 KHz"));
-        QVERIFY(FL->toolTip().startsWith(u"Reactance of L and of C: 516.4 \u03A9\n"));
+        const QString figures = QStringLiteral("Computed from 200 uH and 750 pF\n"
+                                               "Reactance of L and of C: 516.4 \u03A9\n");
+        QVERIFY(toolTipOf(FL).startsWith(figures));
         // A failed guard leaves the result and its figures as they were.
         typeInto(LT, "4m");
         QTest::mouseClick(screen(), Qt::LeftButton, {}, CT->geometry().center());
         hoverCompute();
-        QVERIFY(FL->toolTip().startsWith(u"Reactance of L and of C: 516.4 \u03A9\n"));
+        QVERIFY(toolTipOf(FL).startsWith(figures));
     }
 
     void the_caret_blinks_until_a_pause_without_input()
@@ -906,6 +917,193 @@ private slots:
         window = std::make_unique<Mirvane>();
         window->Load();
         QVERIFY(!accessibleOf("OT")->state().checked);
+    }
+
+    void the_window_is_a_frame_named_mirvane()
+    {
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Mirvane"));
+    }
+
+    void the_actions_carry_their_keys_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Close") << "Close" << QAccessibleActionInterface::pressAction() << "Ctrl+Q";
+        QTest::newRow("Compute") << "Compute" << QAccessibleActionInterface::pressAction()
+                                 << "Return";
+        QTest::newRow("OT") << "OT" << QAccessibleActionInterface::toggleAction() << "Ctrl+T";
+    }
+
+    void the_actions_carry_their_keys()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        QFETCH(QString, keys);
+        QAccessibleActionInterface *actions =
+            accessibleOf(control.toLatin1().constData())->actionInterface();
+        QCOMPARE(actions->keyBindingsForAction(action), QStringList{keys});
+        QCOMPARE(actions->keyBindingsForAction(QStringLiteral("no such action")), QStringList());
+    }
+
+    // The offscreen platform has no bridge to send the news to, and the news
+    // is heard with a real screen reader (tests/e2e/screen_reader.sh). Here:
+    // the notification that carries it, and what it says last.
+    QString news() const
+    {
+        if (!window->findChild<QWidget *>(QStringLiteral("Notice")))
+            return {};
+        QAccessibleInterface *notice = accessibleOf("Notice");
+        if (notice->role() != QAccessible::Notification || !notice->rect().isEmpty())
+            return QStringLiteral("no notification of no size");
+        return notice->text(QAccessible::Description);
+    }
+
+    void a_taken_unit_letter_is_told_in_words_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("micro henries") << "LT"
+                                       << "100u"
+                                       << "100 microhenries";
+        QTest::newRow("one millihenry") << "LT"
+                                        << "1M"
+                                        << "1 millihenry";
+        QTest::newRow("nano farads") << "CT"
+                                     << "10n"
+                                     << "10 nanofarads";
+        QTest::newRow("a second letter") << "CT"
+                                         << "10pm"
+                                         << "10 millifarads";
+        QTest::newRow("no inductance unit") << "LT"
+                                            << "10n"
+                                            << "";
+        QTest::newRow("no unit letter") << "CT"
+                                        << "10x"
+                                        << "";
+        QTest::newRow("no letter after one") << "CT"
+                                             << "10n5x"
+                                             << "10 nanofarads";
+    }
+
+    void a_taken_unit_letter_is_told_in_words()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, told);
+        QCOMPARE(news(), QString());
+        typeInto(window->findChild<QLineEdit *>(field), keys);
+        QCOMPARE(news(), told);
+    }
+
+    void the_on_top_state_is_told_from_every_road_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Ctrl+T") << "Ctrl+T";
+        QTest::newRow("right press") << "right press";
+        QTest::newRow("toggle action") << "toggle action";
+    }
+
+    void the_on_top_state_is_told_from_every_road()
+    {
+        QFETCH(QString, road);
+        QCOMPARE(news(), QString());
+        for (const char *told : {"Always on top off", "Always on top on"}) {
+            if (road == "Ctrl+T")
+                QTest::keyClick(screen(), Qt::Key_T, Qt::ControlModifier);
+            else if (road == "right press")
+                QTest::mouseClick(screen(), Qt::RightButton, {}, QPoint(120, 180));
+            else
+                accessibleOf("OT")->actionInterface()->doAction(
+                    QAccessibleActionInterface::toggleAction());
+            QCOMPARE(news(), QLatin1StringView(told));
+        }
+    }
+
+    void a_copy_is_told()
+    {
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(news(), QString());
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        QTest::keyClick(screen(), Qt::Key_Return);
+        QTest::keyClick(screen(), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(news(), QStringLiteral("10 nanofarads"));
+        QTest::keyClick(screen(), Qt::Key_End);
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(news(), QStringLiteral("Copied 159.15 KHz"));
+    }
+
+    // The tooltip that a pointer resting over the widget shows.
+    QString toolTipOf(QWidget *widget)
+    {
+        QToolTip::hideText();
+        const QPoint at = widget->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QCoreApplication::sendEvent(widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    void a_field_tells_what_it_has_in_use_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("inUse");
+        QTest::newRow("L, nothing yet")
+            << "LT" << QStringList() << "Nothing in use yet: end the number with u or m";
+        QTest::newRow("C, nothing yet")
+            << "CT" << QStringList() << "Nothing in use yet: end the number with p, n, u or m";
+        QTest::newRow("L, without a unit")
+            << "LT" << QStringList{"100"} << "Nothing in use yet: end the number with u or m";
+        QTest::newRow("L") << "LT" << QStringList{"100u"} << "In use: 100 uH";
+        QTest::newRow("C") << "CT" << QStringList{"10n"} << "In use: 10 nF";
+        QTest::newRow("retyped without a unit")
+            << "LT" << QStringList{"100u", "4.7"} << "In use: 100 uH";
+        QTest::newRow("emptied by the focus") << "CT" << QStringList{"10n", ""} << "In use: 10 nF";
+        QTest::newRow("a second entry") << "LT" << QStringList{"100u", "2.2m"} << "In use: 2.2 mH";
+    }
+
+    void a_field_tells_what_it_has_in_use()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, inUse);
+        auto *entry = window->findChild<QLineEdit *>(field);
+        for (const QString &keys : entries) {
+            typeInto(entry == LT ? CT : LT, QString());
+            typeInto(entry, keys);
+        }
+        QCOMPARE(toolTipOf(entry), inUse);
+        const QString description =
+            QAccessible::queryAccessibleInterface(entry)->text(QAccessible::Description);
+        QVERIFY2(description.endsWith(" " + inUse), qPrintable(description));
+        for (const char *keys : {"Return", "Ctrl+C", "Ctrl+T", "Ctrl+Q"})
+            QVERIFY2(description.contains(QLatin1StringView(keys)), keys);
+    }
+
+    void the_result_line_names_the_values_it_was_computed_from()
+    {
+        // The first line of the tooltip, above the tank's figures.
+        const auto computedFrom = [this] { return toolTipOf(FL).section(u'\n', 0, 0); };
+        QCOMPARE(toolTipOf(FL), QString());
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        hoverCompute();
+        QCOMPARE(computedFrom(), QStringLiteral("Computed from 100 uH and 10 nF"));
+        typeInto(LT, "1m");
+        QCOMPARE(computedFrom(), QStringLiteral("Computed from 100 uH and 10 nF"));
+        hoverCompute();
+        QCOMPARE(computedFrom(), QStringLiteral("Computed from 1 mH and 10 nF"));
+        // The same result from other values.
+        typeInto(CT, "100n");
+        typeInto(LT, "10u");
+        hoverCompute();
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+        QCOMPARE(computedFrom(), QStringLiteral("Computed from 10 uH and 100 nF"));
     }
 
     void stored_edges_beyond_a_window_position_start_clamped_data()
@@ -1309,20 +1507,126 @@ private slots:
         QCOMPARE(ReadSetting(storeText(), u"Setari", u"Series", {}), saved);
     }
 
+    // The tests below run under each locale of this table, named by LC_ALL
+    // (tests/CMakeLists.txt): the decimal separator that the locale writes.
+    static QString LocaleDecimalPoint()
+    {
+        const QByteArray locale = qgetenv("LC_ALL");
+        for (const auto &[name, point] : {std::pair{"de_DE.UTF-8", ","},
+                                          {"fr_FR.UTF-8", ","},
+                                          {"en_US.UTF-8", "."},
+                                          {"C.UTF-8", "."}}) {
+            // Qt set the C library's locale from LC_ALL, which fails for a
+            // locale that is not installed.
+            if (locale == name && QByteArray(std::setlocale(LC_NUMERIC, nullptr)) == name)
+                return QLatin1StringView(point);
+        }
+        return {};
+    }
+
     void the_decimal_separator_follows_the_locale()
     {
-        if (QLocale::system().decimalPoint() != u",")
-            QSKIP("runs under a locale with a decimal comma (LC_ALL=de_DE.UTF-8)");
+        const QString point = LocaleDecimalPoint();
+        QVERIFY2(!point.isEmpty(), "LC_ALL names no installed locale of the table");
         typeInto(LT, "100u");
         typeInto(CT, "10n");
         hoverCompute();
-        QCOMPARE(FL->text(), QStringLiteral("159,15 KHz"));
-        QCOMPARE(FL->toolTip(), QStringLiteral("Reactance of L and of C: 100,0 \u03A9\n"
-                                               "Angular frequency: 1,000 Mrad/s\n"
-                                               "Period: 6,283 \u00B5s"));
+        QCOMPARE(FL->text(), "159" + point + "15 KHz");
+        QCOMPARE(toolTipOf(FL), "Computed from 100 uH and 10 nF\n"
+                                "Reactance of L and of C: 100"
+                                    + point
+                                    + "0 \u03A9\n"
+                                      "Angular frequency: 1"
+                                    + point
+                                    + "000 Mrad/s\n"
+                                      "Period: 6"
+                                    + point + "283 \u00B5s");
         // For pasting into a program, a point whatever the locale.
         clickEntry(resultMenuEntries().value(1));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("159154.9431"));
+    }
+
+    void the_fields_read_a_decimal_comma_where_the_locale_writes_one_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("pointResult");
+        QTest::addColumn<QString>("pointInUse");
+        QTest::addColumn<QString>("commaResult");
+        QTest::addColumn<QString>("commaInUse");
+        QTest::newRow("comma") << "1,5m"
+                               << "1,5 mH"
+                               << "5.03 KHz"
+                               << "1 mH"
+                               << "4,11 KHz"
+                               << "1,5 mH";
+        QTest::newRow("point") << "1.5m"
+                               << "1.5 mH"
+                               << "4.11 KHz"
+                               << "1.5 mH"
+                               << "4,11 KHz"
+                               << "1,5 mH";
+        QTest::newRow("thousands") << "1,500m"
+                                   << "1,500 mH"
+                                   << "5.03 KHz"
+                                   << "1 mH"
+                                   << "4,11 KHz"
+                                   << "1,5 mH";
+        // Read only up to the comma, the number is 0, and the guard stops.
+        QTest::newRow("below one") << "0,5m"
+                                   << "0,5 mH"
+                                   << ""
+                                   << "0 uH"
+                                   << "7,12 KHz"
+                                   << "500 uH";
+        QTest::newRow("comma ending it") << "2,m"
+                                         << "2, mH"
+                                         << "3.56 KHz"
+                                         << "2 mH"
+                                         << "3,56 KHz"
+                                         << "2 mH";
+    }
+
+    void the_fields_read_a_decimal_comma_where_the_locale_writes_one()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, pointResult);
+        QFETCH(QString, pointInUse);
+        QFETCH(QString, commaResult);
+        QFETCH(QString, commaInUse);
+        const QString point = LocaleDecimalPoint();
+        QVERIFY2(!point.isEmpty(), "LC_ALL names no installed locale of the table");
+        const bool comma = point == u",";
+        typeInto(CT, "1u");
+        typeInto(LT, keys);
+        QCOMPARE(LT->text(), shown);
+        QCOMPARE(toolTipOf(LT), "In use: " + (comma ? commaInUse : pointInUse));
+        hoverCompute();
+        QCOMPARE(FL->text(), comma ? commaResult : pointResult);
+    }
+
+    // The store is written and read as it is under the C locale, whatever the
+    // user's locale writes.
+    void the_settings_are_the_same_in_every_locale()
+    {
+        QVERIFY2(!LocaleDecimalPoint().isEmpty(), "LC_ALL names no installed locale of the table");
+        window.reset();
+        QFile file(SettingsFilePath(u"Mirvane"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // A comma ends each number: read as a decimal comma, the left edge
+        // would be 3.5 pixels, rounded to 4, and 0,5 would stand for on top.
+        const QByteArray stored("[Setari]\nTop= 97.5\nLeft= 52,5\nOnTop= 0,5\n");
+        QCOMPARE(file.write(stored), stored.size());
+        file.close();
+        window = std::make_unique<Mirvane>();
+        window->Load();
+        QCOMPARE(window->pos(), QPoint(3, 6));
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("OT"))->text(), QString());
+        window->move(41, 31);
+        window->close();
+        QCOMPARE(storeText(), QByteArray("[Setari]\nTop= 465\nLeft= 615\nOnTop= 0\nSeries=E12\n"));
     }
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # What a screen reader sees of the running program, through the AT-SPI bus:
-#   atspi.py show NAME          prints the role, states, actions and text of
-#                               the control named NAME
+#   atspi.py show NAME          prints the role, states, actions, their keys
+#                               and the text of the control named NAME
 #   atspi.py do NAME ACTION     performs one of its actions
 #   atspi.py listen LOG         writes a line to LOG for every change of a
 #                               checked, showing or focused state, until ended
@@ -38,12 +38,17 @@ def states(obj):
     return sorted(pyatspi.stateToString(state) for state in obj.getState().getStates())
 
 
-def actions(obj):
+# The names of the actions, each with the keys that do the same.
+def actions_and_keys(obj):
     try:
         action = obj.queryAction()
     except NotImplementedError:
         return []
-    return [action.getName(i) for i in range(action.nActions)]
+    return [(action.getName(i), action.getKeyBinding(i)) for i in range(action.nActions)]
+
+
+def actions(obj):
+    return [name for name, _ in actions_and_keys(obj)]
 
 
 def shown_text(obj):
@@ -59,6 +64,7 @@ def show(name):
     print(f"role: {obj.getRoleName()}")
     print(f"states: {' '.join(states(obj))}")
     print(f"actions: {' '.join(actions(obj))}")
+    print(f"keys: {' '.join(keys for _, keys in actions_and_keys(obj))}")
     text = shown_text(obj)
     if text is not None:
         print(f"text: {text}")

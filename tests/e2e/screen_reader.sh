@@ -120,9 +120,17 @@ expect_spoken() {
     wait_until 20 "Orca to say \"$1\"" orca_spoke "$1"
 }
 
-# spoken_count TEXT: how many utterances of Orca contain TEXT.
-spoken_count() {
-    grep -F "SPEECH OUTPUT: '" "$WORK/orca.log" | grep -cF "$1" || true
+utterances() {
+    grep -cF "SPEECH OUTPUT: '$1'" "$WORK/orca.log" 2>/dev/null || true
+}
+
+spoken_times() {
+    [ "$(utterances "$1")" = "$2" ]
+}
+
+# expect_spoken_times TEXT N: Orca has said TEXT as one utterance N times.
+expect_spoken_times() {
+    wait_until 20 "Orca to say \"$1\" $2 times" spoken_times "$1" "$2"
 }
 
 start_orca() {
@@ -191,9 +199,10 @@ wait_until 20 "the program on the accessibility bus" on_the_bus
 wait_until 10 "the caret in the inductance field" has_state Inductance focused
 
 note "the controls, as a screen reader reads them"
-expect_control Close "role: push button" "actions: Press"
-expect_control Compute "role: push button" "actions: Press"
-expect_control "Always on top" "role: check box" "actions: Toggle"
+expect_control Mirvane "role: frame"
+expect_control Close "role: push button" "actions: Press" "keys: Ctrl+Q"
+expect_control Compute "role: push button" "actions: Press" "keys: Return"
+expect_control "Always on top" "role: check box" "actions: Toggle" "keys: Ctrl+T"
 has_state "Always on top" checked || fail "the first start is top-most, but the check box is not checked"
 expect_control "Resonant frequency" "role: notification" "text: "
 
@@ -201,44 +210,76 @@ note "the toggle action takes the road of a right press, and the state follows e
 act "Always on top" Toggle
 expect_band normal
 expect_event "object:state-changed:checked 0 check box 'Always on top'"
+expect_spoken_times "Always on top off." 1
 has_state "Always on top" checked && fail "the check box stays checked off top"
 right_press "${BACKGROUND_SPOTS[0]}"
 expect_band above
 expect_event "object:state-changed:checked 1 check box 'Always on top'"
+expect_spoken_times "Always on top on." 1
 wmctrl -i -r "$WID" -b remove,above
 wait_until 20 "the switch off by the window manager" counted "state-changed:checked 0 check box" 2
+expect_spoken_times "Always on top off." 2
 act "Always on top" Toggle
 expect_band above
 wait_until 20 "the second switch on" counted "state-changed:checked 1 check box" 2
+expect_spoken_times "Always on top on." 2
 has_state "Always on top" checked || fail "the check box is not checked on top"
 
-note "the press action computes, and Orca presents the new result with the focus in the field"
+note "a taken unit is heard in words"
 click_at 1 "$LT_SPOT"
 type_text 100u
+expect_spoken "100 microhenries."
 xdotool key Tab
 type_text 10n
+expect_spoken "10 nanofarads."
 wait_until 10 "the caret in the capacitance field" has_state Capacitance focused
+
+note "the press action computes, and Orca presents the new result with the focus in the field"
 act Compute Press
 expect_event "object:state-changed:showing 1 notification 'Resonant frequency' text='159.15 KHz'"
 expect_spoken "159.15 KHz."
 has_state Capacitance focused || fail "the result took the focus from the capacitance field"
 expect_control "Resonant frequency" "text: 159.15 KHz"
 
+note "a copy is heard"
+xdotool key ctrl+c
+expect_spoken "Copied 159.15 KHz."
+
 note "the same result again is not presented again; a new one is, once"
 xdotool key Return
 point_at "$COMPUTE_SPOT"
 move_pointer_by 3 3
 act Compute Press
+note "moving into a field that holds text is heard, by Shift+Tab and by Tab"
+inductance_heard=$(utterances "Inductance text.")
 xdotool key shift+Tab
 wait_until 10 "the caret in the inductance field" has_state Inductance focused
+expect_spoken_times "Inductance text." $((inductance_heard + 1))
 type_text 1m
 xdotool key Return
 expect_event "object:state-changed:showing 1 notification 'Resonant frequency' text='50.33 KHz'"
 expect_spoken "50.33 KHz."
 has_state Inductance focused || fail "the result took the focus from the inductance field"
-[ "$(spoken_count "159.15 KHz")" = 1 ] || fail "Orca presented 159.15 KHz $(spoken_count "159.15 KHz") times"
-[ "$(event_count "159.15 KHz")" = 1 ] || fail "159.15 KHz was shown $(event_count "159.15 KHz") times"
-[ "$(spoken_count "50.33 KHz")" = 1 ] || fail "Orca presented 50.33 KHz $(spoken_count "50.33 KHz") times"
+[ "$(utterances "159.15 KHz.")" = 1 ] || fail "Orca presented 159.15 KHz $(utterances "159.15 KHz.") times"
+shown_once="notification 'Resonant frequency' text='159.15 KHz'"
+[ "$(event_count "$shown_once")" = 1 ] || fail "159.15 KHz was shown $(event_count "$shown_once") times"
+[ "$(utterances "50.33 KHz.")" = 1 ] || fail "Orca presented 50.33 KHz $(utterances "50.33 KHz.") times"
+capacitance_heard=$(utterances "Capacitance text.")
+xdotool key Tab
+wait_until 10 "the caret in the capacitance field" has_state Capacitance focused
+expect_spoken_times "Capacitance text." $((capacitance_heard + 1))
+
+note "a letter that is no unit says nothing new; Ctrl+T is heard both ways"
+notices=$(utterances "notification.")
+type_text 5x
+xdotool key ctrl+t
+expect_band normal
+expect_spoken_times "Always on top off." 3
+xdotool key ctrl+t
+expect_band above
+expect_spoken_times "Always on top on." 3
+[ "$(utterances "notification.")" = $((notices + 2)) ] ||
+    fail "Orca presented $(($(utterances "notification.") - notices - 2)) notifications beyond the on-top switches"
 
 note "the press action on Close takes the lamp's road: the settings are saved"
 read_geometry
