@@ -83,6 +83,12 @@ check 1 '' "^mirvane: unknown option '-x'$see_help" "$MIRVANE" -x
 check 1 '' "^mirvane: missing value after '-platform'$see_help" "$MIRVANE" -platform
 check 1 '' "^mirvane: unexpected argument '100u'$see_help" "$MIRVANE" 100u
 check 1 '' "$session" "$MIRVANE"
+# A display that cannot be reached: no X server there, a refused connection,
+# or one named on the command line.
+check 1 '' '^mirvane: cannot connect to the X display :987$' env DISPLAY=:987 "$MIRVANE"
+check 1 '' '^mirvane: cannot connect to the X display 127\.0\.0\.1:987$' \
+    env DISPLAY=127.0.0.1:987 "$MIRVANE"
+check 1 '' '^mirvane: cannot connect to the X display :987$' "$MIRVANE" -display :987
 # A platform that the user chose needs no session: the window opens there,
 # and the program runs until it is ended. What is checked is that nothing
 # happens, so the wait is a fixed one.
