@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh build run
 cmake -S . -B build
-cmake --build build -j"$(nproc)" --target mirvane
+cmake --build build -j"$(nproc)" --target mirvane mirvane_compressed
 exec ./build/mirvane
