@@ -138,7 +138,7 @@ if [ "$(id -u)" -ne 0 ]; then
         command="su -c '$joined'"
     fi
     needed=("${missing[@]}" "${missing_locales[@]/%/.UTF-8 (a locale)}")
-    echo "Missing for $*: ${needed[*]}" >&2
+    echo "Missing for the steps $*: ${needed[*]}" >&2
     echo "Install it with:" >&2
     echo "  $command" >&2
     exit 1
@@ -156,7 +156,7 @@ run_logged() {
     fi
 }
 if ((${#missing[@]} > 0)); then
-    echo "Installing ${#missing[@]} packages for $* (apt's progress: $log)"
+    echo "Installing ${#missing[@]} packages, and what they need, for the steps $* (apt's progress: $log)"
     export DEBIAN_FRONTEND=noninteractive
     run_logged apt-get update
     run_logged apt-get install -y --no-install-recommends "${missing[@]}"
