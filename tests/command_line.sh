@@ -89,6 +89,18 @@ check 1 '' '^mirvane: cannot connect to the X display :987$' env DISPLAY=:987 "$
 check 1 '' '^mirvane: cannot connect to the X display 127\.0\.0\.1:987$' \
     env DISPLAY=127.0.0.1:987 "$MIRVANE"
 check 1 '' '^mirvane: cannot connect to the X display :987$' "$MIRVANE" -display :987
+# A platform that cannot be started: Qt's reason, then the program's line, and
+# no abort with advice to reinstall.
+status=0
+env QT_QPA_PLATFORM=bogus "$MIRVANE" 2>"$WORK/err" || status=$?
+if [ "$status" = 1 ] && [ "$(tail -n 1 "$WORK/err")" = "mirvane: no windowing platform could be started" ] &&
+    ! grep -q 'Reinstalling' "$WORK/err"; then
+    echo "ok: QT_QPA_PLATFORM=bogus mirvane"
+else
+    echo "FAIL: QT_QPA_PLATFORM=bogus mirvane: status $status" >&2
+    cat "$WORK/err" >&2
+    failures=$((failures + 1))
+fi
 # A platform that the user chose needs no session: the window opens there,
 # and the program runs until it is ended. What is checked is that nothing
 # happens, so the wait is a fixed one.
