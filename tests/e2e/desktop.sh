@@ -83,7 +83,7 @@ PROBE_TITLE=mirvane-desktop-probe
 
 probe_framed() {
     local window
-    window=$(xdotool search --name "^$PROBE_TITLE\$" 2>/dev/null | head -n 1) || return 1
+    window=$(xdotool search --limit 1 --name "^$PROBE_TITLE\$" 2>/dev/null) || return 1
     [ -n "$window" ] || return 1
     xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && return 0
     xdotool windowmap "$window" 2>/dev/null
