@@ -5,27 +5,123 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 // The options that Qt itself takes out of the arguments once the toolkit
 // starts. They are accepted here so that they are no unknown options; those
 // that take a value are named, so that the value is not read as an argument.
-constexpr const char *QtValueOptions[] = {
-    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "session",       "display", "style",
-    "stylesheet",
-};
-constexpr const char *QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-
-void AddHidden(QCommandLineParser &parser, const char *name, bool takesValue)
+// --help-all lists them.
+struct QtOption
 {
-    QCommandLineOption option(QString::fromLatin1(name));
-    if (takesValue)
-        option.setValueName(QStringLiteral("value"));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
+    const char *name;
+    const char *valueName;
+    const char *description;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", "name", "The windowing platform: xcb, wayland, offscreen, ..."},
+    {"platformpluginpath", "path", "Where to look for platform plugins."},
+    {"platformtheme", "name", "The desktop theme to follow."},
+    {"plugin", "name", "An extra input plugin to load."},
+    {"qwindowgeometry", "geometry", "The window's place, as for X11's -geometry."},
+    {"qwindowicon", "file", "The window's icon."},
+    {"qwindowtitle", "title", "The window's title."},
+    {"session", "id", "The session to restore."},
+    {"display", "display", "The X display to open, :0 for instance."},
+    {"style", "name", "The widget style."},
+    {"stylesheet", "file", "A Qt style sheet to apply."},
+    {"reverse", nullptr, "Lay out from right to left."},
+    {"widgetcount", nullptr, "Count the widgets at exit."},
+    {"nograb", nullptr, "Never grab the mouse or the keyboard."},
+    {"dograb", nullptr, "Grab even under a debugger."},
+    {"sync", nullptr, "Run X11 synchronously, for debugging."},
+};
+
+void AddOptions(QCommandLineParser &parser, bool showQtOptions)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("The resonant frequency of an LC circuit, in one small window.\n"
+                       "Type the inductance ended by u or m, the capacitance ended by p, n, u "
+                       "or m,\nand press Return. See mirvane(1) for the keys."));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QStringLiteral("Show this help and exit.")});
+    parser.addOption({QStringLiteral("help-all"),
+                      QStringLiteral("Show this help with the toolkit's options and exit.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      QStringLiteral("Show the version and exit.")});
+    for (const QtOption &qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name),
+                                  QString::fromLatin1(qt.description));
+        if (qt.valueName != nullptr)
+            option.setValueName(QString::fromLatin1(qt.valueName));
+        if (!showQtOptions)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+int Print(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
+        return 0;
+    std::fprintf(stderr, "mirvane: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+// The usage line names the program as the user calls it, whatever path
+// started it.
+int PrintHelp(bool showQtOptions)
+{
+    int argc = 1;
+    char name[] = "mirvane";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    AddOptions(parser, showQtOptions);
+    return Print(parser.helpText());
+}
+
+int Refuse(const QString &problem)
+{
+    std::fprintf(stderr, "mirvane: %s; see mirvane --help\n", qPrintable(problem));
+    return 1;
+}
+
+// The parser names an unknown option without its dashes; the user is shown
+// the word as it was typed.
+QString AsTyped(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments.sliced(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        qsizetype dashes = 0;
+        while (dashes < option.size() && option.at(dashes) == QLatin1Char('-'))
+            ++dashes;
+        if (dashes > 0 && QStringView(option).sliced(dashes) == name)
+            return option;
+    }
+    return name;
+}
+
+QString ParseError(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return QStringLiteral("unknown option '%1'")
+            .arg(AsTyped(arguments, parser.unknownOptionNames().constFirst()));
+    }
+    // "Missing value after '-platform'."
+    QString error = parser.errorText();
+    if (error.endsWith(QLatin1Char('.')))
+        error.chop(1);
+    if (!error.isEmpty())
+        error[0] = error.at(0).toLower();
+    return error;
 }
 
 bool GraphicalSession()
@@ -38,36 +134,25 @@ bool GraphicalSession()
 
 std::optional<int> AnswerCommandLine(int argc, char *argv[])
 {
-    QCoreApplication::setApplicationVersion(QStringLiteral(MIRVANE_VERSION));
     QCommandLineParser parser;
     // Qt's own options are words after a single dash, -platform or -display.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("The resonant frequency of an LC circuit, in one small window.\n"
-                       "Type the inductance ended by u or m, the capacitance ended by p, n, u "
-                       "or m,\nand press Return. See mirvane(1) for the keys."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    for (const char *name : QtValueOptions)
-        AddHidden(parser, name, true);
-    for (const char *name : QtFlagOptions)
-        AddHidden(parser, name, false);
+    AddOptions(parser, false);
 
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));
-    const bool understood = parser.parse(arguments);
-    if (!understood || parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))
-        || parser.isSet(version)) {
-        // The parser prints its answers and ends the program itself, for
-        // which it needs an application object; that one needs no display.
-        QCoreApplication application(argc, argv);
-        parser.process(application);
-    }
+    if (!parser.parse(arguments))
+        return Refuse(ParseError(parser, arguments));
+    if (parser.isSet(QStringLiteral("help-all")))
+        return PrintHelp(true);
+    if (parser.isSet(QStringLiteral("help")))
+        return PrintHelp(false);
+    if (parser.isSet(QStringLiteral("version")))
+        return Print(QStringLiteral("mirvane " MIRVANE_VERSION "\n"));
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "mirvane: Unexpected argument '%s'.\n",
-                     qPrintable(parser.positionalArguments().constFirst()));
-        return 1;
+        return Refuse(QStringLiteral("unexpected argument '%1'")
+                          .arg(parser.positionalArguments().constFirst()));
     }
 
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")

@@ -1,5 +1,6 @@
 #include "main_window/close_requests.h"
 #include "main_window/command_line.h"
+#include "main_window/display_failure.h"
 #include "main_window/layout.h"
 #include "main_window/mirvane.h"
 #include "main_window/pictures_and_fonts.h"
@@ -31,7 +32,9 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;
     PreferX11();
+    WatchForUnreachableDisplay();
     QApplication application(argc, argv);
+    EndWatchForUnreachableDisplay();
     QIcon icon;
     for (const int scale : {1, 2}) {
         icon.addPixmap(QPixmap::fromImage(

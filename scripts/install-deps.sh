@@ -1,39 +1,52 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Mirvane need.
-# As root it runs apt-get itself; otherwise it prints the one line to run.
+# Installs the Debian packages that the named steps of Mirvane need:
+#
+#   bash scripts/install-deps.sh STEP...
+#
+#   build  the compiler, CMake, Qt and the picture tools
+#   run    Qt's X11 platform plugin and the fonts
+#   test   everything the tests, the benchmarks and the fuzzers use
+#
+# As root it installs what is missing, with apt's and dpkg's progress in
+# build/install-deps.log. Otherwise it prints the one command to run for what
+# is missing, with sudo where this user may use it and su where not, and
+# exits 1.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-# One package a line, with what uses it, grouped by the step that needs it.
-packages=(
-    # build
+# One package a line, with what uses it.
+build_packages=(
     cmake              # cmake, ctest, cpack
     make               # the generator cmake writes for
     g++                # the compiler
     binutils           # strip: cmake --install --strip and CPack; readelf in the package test
+    dpkg-dev           # dpkg-buildflags: the hardening flags of Debian's own packages
     qt6-base-dev       # Qt 6 Core, Gui, Widgets and Test
     librsvg2-bin       # rsvg-convert: the pictures from their SVG
     netpbm             # pngtopnm, pngtopam; pamcut, pnmtoplainpnm, xwdtopnm, pnmtopng in the tests
     gzip               # the compressed manual page
     pkgconf            # finds XCB, and XCB's DAMAGE for the benchmarks
     libxcb1-dev        # XCB, through which the window keeps its stacking band on X11
-
-    # run: Qt's X11 platform plugin, and Liberation Sans standing in for Arial
+)
+# Qt's X11 platform plugin, and Liberation Sans standing in for Arial.
+run_packages=(
     qt6-qpa-plugins
     fonts-liberation
     fontconfig
-
-    # test: a headless X server, a real window manager and the tools that drive them
+)
+test_packages=(
+    # a headless X server, a real window manager and the tools that drive them
     xvfb               # Xvfb
     openbox            # the window manager
     xdotool            # pointer, keyboard and window searches
     xclip              # reading a field's text and the copied result through the clipboard
     x11-utils          # xprop, xwininfo
-    x11-apps           # xwd: the window's pixels
+    x11-apps           # xwd: the window's pixels; xlogo: the window that shows openbox is ready
     x11-xserver-utils  # xrdb: Xft.dpi for the high-density test
     wmctrl             # window manager requests: move, close
     weston             # a headless Wayland compositor
     qt6-wayland        # Qt's Wayland platform plugin
-    locales            # localedef: the locale with a decimal comma
+    locales            # localedef: the locales with a decimal comma
     mount              # mount, umount: the small file systems of the write-failure tests
     python3            # compares the window's icon with the drawn one
 
@@ -43,9 +56,8 @@ packages=(
     python3-pyatspi    # the AT-SPI client that presses the controls and hears the events
     orca               # the screen reader, run from its Python modules with a debug log
 
-    # package: dpkg-shlibdeps for the Debian package's Depends, and the
-    # validators of the desktop entry, the AppStream metadata and the manual page
-    dpkg-dev           # dpkg-shlibdeps; dpkg-buildflags for the hardening flags of the build
+    # package: CPack, and the validators of the desktop entry, the AppStream
+    # metadata and the manual page
     file               # CPack's check of which files to strip and scan for libraries
     desktop-file-utils # desktop-file-validate
     appstream          # appstreamcli validate
@@ -64,35 +76,93 @@ packages=(
     # the house style: the check that every C++ file is formatted
     clang-format
 )
+# The tests also run under locales that write a decimal comma, and under
+# one that writes a point as C does.
+test_locales=(de_DE fr_FR en_US)
 
-# The tests also run under a locale that writes a decimal comma.
-test_locale=de_DE.UTF-8
-has_test_locale() { locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; }
+usage() {
+    echo "usage: $0 STEP... (build, run, test)" >&2
+    exit 2
+}
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
-        missing+=("$package")
-    fi
+(($# > 0)) || usage
+packages=() locales=()
+for step; do
+    case $step in
+    build) packages+=("${build_packages[@]}") ;;
+    run) packages+=("${run_packages[@]}") ;;
+    test)
+        packages+=("${test_packages[@]}")
+        locales+=("${test_locales[@]}")
+        ;;
+    *) usage ;;
+    esac
 done
 
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q '^install ok installed$'
+}
+
+has_locale() {
+    locale -a 2>/dev/null | grep -qix "$1\.utf-\?8"
+}
+
+missing=() missing_locales=()
+for package in "${packages[@]}"; do
+    installed "$package" || missing+=("$package")
+done
+for name in "${locales[@]}"; do
+    has_locale "$name" || missing_locales+=("$name")
+done
+((${#missing[@]} + ${#missing_locales[@]} > 0)) || exit 0
+
+# The commands that make up for what is missing, in one line for sh -c.
+commands=()
+((${#missing[@]} == 0)) || commands+=("apt-get install --no-install-recommends ${missing[*]}")
+for name in "${missing_locales[@]}"; do
+    commands+=("localedef -i $name -f UTF-8 $name.UTF-8")
+done
+joined=$(printf ' && %s' "${commands[@]}")
+joined=${joined# && }
+
 if [ "$(id -u)" -ne 0 ]; then
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "Missing packages; install them with:" >&2
-        echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
-        exit 1
+    # Debian's sudo lets the sudo group in; a rule of the user's own may let
+    # in others without a password.
+    if command -v sudo >/dev/null &&
+        { id -nG | tr ' ' '\n' | grep -qx sudo || sudo -n true 2>/dev/null; }; then
+        if ((${#commands[@]} == 1)); then
+            command="sudo $joined"
+        else
+            command="sudo sh -c '$joined'"
+        fi
+    else
+        command="su -c '$joined'"
     fi
-    has_test_locale || echo "Note: the locale $test_locale is missing; one test will be skipped." >&2
-    exit 0
+    needed=("${missing[@]}" "${missing_locales[@]/%/.UTF-8 (a locale)}")
+    echo "Missing for the steps $*: ${needed[*]}" >&2
+    echo "Install it with:" >&2
+    echo "  $command" >&2
+    exit 1
 fi
 
-if [ ${#missing[@]} -gt 0 ]; then
+mkdir -p build
+log=$PWD/build/install-deps.log
+: >"$log"
+run_logged() {
+    if ! "$@" >>"$log" 2>&1; then
+        echo "--- the last lines of $log" >&2
+        tail -n 25 "$log" >&2
+        echo "$1 failed; its whole output is in $log" >&2
+        exit 1
+    fi
+}
+if ((${#missing[@]} > 0)); then
+    echo "Installing ${#missing[@]} packages, and what they need, for the steps $* (apt's progress: $log)"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    run_logged apt-get update
+    run_logged apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-has_test_locale || localedef -i de_DE -f UTF-8 "$test_locale"
-# The fields' reading of numbers is tested under fr_FR and en_US as well.
-for name in fr_FR en_US; do
-    locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" || localedef -i "$name" -f UTF-8 "$name.UTF-8"
+for name in "${missing_locales[@]}"; do
+    echo "Making the locale $name.UTF-8 (the output: $log)"
+    run_logged localedef -i "$name" -f UTF-8 "$name.UTF-8"
 done

@@ -3,12 +3,14 @@
 # made by debootstrap, a fresh clone of this checkout's last commit copied in,
 # and `bash scripts/run-tests.sh` run there as root with a clean environment,
 # so that a package missing from scripts/install-deps.sh, or a tool that only
-# this machine has, fails the run. Ends with the test command's status.
+# this machine has, fails the run. Then an ordinary user of the root builds
+# the program and runs the end-to-end tests three times, in parallel. Ends
+# with the first status that is not 0, or 0.
 #
 #   bash scripts/test-on-new-debian.sh [COMMAND...]
 #
 # COMMAND, run by bash in the clone inside the root, replaces the test
-# command. The bare root is bootstrapped once and kept as a tarball in
+# command and the ordinary user's runs. The bare root is bootstrapped once and kept as a tarball in
 # $MIRVANE_ROOT_CACHE (/var/cache/mirvane-debian-root by default); every run
 # unpacks a fresh copy of it into $TMPDIR (/var/tmp by default) and removes it
 # afterwards, also when the run fails or is interrupted.
@@ -189,15 +191,48 @@ fi
 git clone --quiet --no-hardlinks --no-checkout "$checkout" "$root/root/mirvane"
 git -C "$root/root/mirvane" -c advice.detachedHead=false checkout --quiet "$commit"
 
+# in_root USER HOME DIR COMMAND: runs COMMAND by bash in DIR as USER, with
+# a clean environment; in the background, so that a signal to this script is
+# handled at once.
+in_root() {
+    local user=$1 home=$2 dir=$3 command=$4 uid gid
+    uid=$(chroot "$root" id -u "$user")
+    gid=$(chroot "$root" id -g "$user")
+    chroot --userspec="$uid:$gid" --groups="$gid" "$root" /usr/bin/env -i \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME="$home" USER="$user" LOGNAME="$user" LANG=C.UTF-8 CI=true \
+        /bin/bash -c 'cd "$1" && eval "$2"' test-on-new-debian "$dir" "$command" </dev/null &
+    child=$!
+    local status=0
+    wait "$child" || status=$?
+    child=
+    return "$status"
+}
+
 echo "--- running \"$command\" in a fresh $suite root at $root, commit $(git -C "$checkout" log -1 --format='%h %s')"
 started=$SECONDS
 status=0
-chroot "$root" /usr/bin/env -i \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 CI=true \
-    /bin/bash -c 'cd /root/mirvane && eval "$1"' test-on-new-debian "$command" </dev/null &
-child=$!
-wait "$child" || status=$?
-child=
+in_root root /root /root/mirvane "$command" || status=$?
 echo "--- \"$command\" ended with status $status after $((SECONDS - started)) s"
+
+# The end-to-end tests again, as an ordinary user of the root, as many at
+# once as the machine has cores, three times in a row: a test's desktop must
+# neither need root nor depend on the others' pace.
+if [ "$status" = 0 ] && (($# == 0)); then
+    started=$SECONDS
+    user=mirvane-user
+    chroot "$root" useradd --create-home --shell /bin/bash "$user"
+    git clone --quiet --no-hardlinks --no-checkout "$checkout" "$root/home/$user/mirvane"
+    git -C "$root/home/$user/mirvane" -c advice.detachedHead=false checkout --quiet "$commit"
+    chroot "$root" chown -R "$user:$user" "/home/$user/mirvane"
+    cores=$(nproc)
+    echo "--- the end-to-end tests as $user, -j$cores, three times"
+    in_root "$user" "/home/$user" "/home/$user/mirvane" "
+        cmake -S . -B build >/dev/null && cmake --build build -j$cores --target mirvane >/dev/null &&
+        for run in 1 2 3; do
+            echo \"--- run \$run\"
+            ctest --test-dir build -L e2e -j$cores --output-on-failure || exit
+        done" || status=$?
+    echo "--- the end-to-end tests as $user ended with status $status after $((SECONDS - started)) s"
+fi
 exit "$status"

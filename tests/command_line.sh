@@ -45,23 +45,67 @@ check() {
     fi
 }
 
-usage='^Usage: .*mirvane \[options\].*-h, --help.*-v, --version'
+# refute PATTERN COMMAND...: standard output holds no line matching PATTERN.
+refute() {
+    local pattern=$1
+    shift
+    if "$@" 2>/dev/null | grep -qE -- "$pattern"; then
+        echo "FAIL: ${*//"$MIRVANE"/mirvane}: standard output matches $pattern" >&2
+        failures=$((failures + 1))
+    else
+        echo "ok: ${*//"$MIRVANE"/mirvane} without $pattern"
+    fi
+}
+
+# The usage line names the program, not the path that started it.
+usage='^Usage: mirvane \[options\]'$'\n''.*-h, --help +Show this help and exit\..*-v, --version'
+qt_options='-platform <name>.*-display <display>'
 version="^mirvane ${VERSION//./\\.}\$"
 session='^mirvane: Mirvane needs a graphical session.*DISPLAY'
+see_help='; see mirvane --help$'
+no_output='^mirvane: cannot write to standard output: No space left on device$'
+ln -s "$MIRVANE" "$WORK/resonance"
 
 check 0 "$usage" '' "$MIRVANE" --help
 check 0 "$usage" '' "$MIRVANE" -h
+check 0 "$usage" '' "$WORK/resonance" --help
 check 0 "$usage" '' "$MIRVANE" -platform xcb --help
+check 0 "$usage.*$qt_options" '' "$MIRVANE" --help-all
+refute qmljsdebugger "$MIRVANE" --help-all
+refute '-platform <name>' "$MIRVANE" --help
 check 0 "$version" '' "$MIRVANE" --version
 check 0 "$version" '' "$MIRVANE" -v
-check 1 '' "^mirvane: Unknown option 'frequency'" "$MIRVANE" --frequency
-check 1 '' "^mirvane: Unknown option 'x'" "$MIRVANE" -x
-check 1 '' "^mirvane: Unexpected argument '100u'" "$MIRVANE" 100u
+check 1 '' "$no_output" sh -c '"$0" --version >/dev/full' "$MIRVANE"
+check 1 '' "$no_output" sh -c '"$0" --help >/dev/full' "$MIRVANE"
+check 1 '' "^mirvane: unknown option '--bogus'$see_help" "$MIRVANE" --bogus
+check 1 '' "^mirvane: unknown option '--bogus'$see_help" "$MIRVANE" --bogus=1
+check 1 '' "^mirvane: unknown option '-x'$see_help" "$MIRVANE" -x
+check 1 '' "^mirvane: missing value after '-platform'$see_help" "$MIRVANE" -platform
+check 1 '' "^mirvane: unexpected argument '100u'$see_help" "$MIRVANE" 100u
 check 1 '' "$session" "$MIRVANE"
+# A display that cannot be reached: no X server there, a refused connection,
+# or one named on the command line.
+check 1 '' '^mirvane: cannot connect to the X display :987$' env DISPLAY=:987 "$MIRVANE"
+check 1 '' '^mirvane: cannot connect to the X display 127\.0\.0\.1:987$' \
+    env DISPLAY=127.0.0.1:987 "$MIRVANE"
+check 1 '' '^mirvane: cannot connect to the X display :987$' "$MIRVANE" -display :987
+# A platform that cannot be started: Qt's reason, then the program's line, and
+# no abort with advice to reinstall.
+status=0
+env QT_QPA_PLATFORM=bogus "$MIRVANE" 2>"$WORK/err" || status=$?
+if [ "$status" = 1 ] && [ "$(tail -n 1 "$WORK/err")" = "mirvane: no windowing platform could be started" ] &&
+    ! grep -q 'Reinstalling' "$WORK/err"; then
+    echo "ok: QT_QPA_PLATFORM=bogus mirvane"
+else
+    echo "FAIL: QT_QPA_PLATFORM=bogus mirvane: status $status" >&2
+    cat "$WORK/err" >&2
+    failures=$((failures + 1))
+fi
 # A platform that the user chose needs no session: the window opens there,
-# and the program runs until it is ended.
-check 124 '' '' timeout 2 "$MIRVANE" -platform offscreen
-check 124 '' '' timeout 2 env QT_QPA_PLATFORM=offscreen "$MIRVANE"
+# and the program runs until it is ended. What is checked is that nothing
+# happens, so the wait is a fixed one.
+check 124 '' '' timeout 1 "$MIRVANE" -platform offscreen
+check 124 '' '' timeout 1 env QT_QPA_PLATFORM=offscreen "$MIRVANE"
 
 ((failures == 0)) || {
     echo "$failures of the rows failed" >&2

@@ -74,6 +74,31 @@ root_has_wm() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
 }
 
+# openbox names itself on the root window before it has finished starting,
+# and a request that reaches it in that time, such as a client's map request,
+# waits unanswered until some later event wakes it. A window of the desktop's
+# own that openbox has framed shows that it answers; the window is mapped
+# again on every try, so that a request left waiting is followed by a fresh one.
+PROBE_TITLE=mirvane-desktop-probe
+
+probe_framed() {
+    local window
+    window=$(xdotool search --limit 1 --name "^$PROBE_TITLE\$" 2>/dev/null) || return 1
+    [ -n "$window" ] || return 1
+    xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && return 0
+    xdotool windowmap "$window" 2>/dev/null
+    return 1
+}
+
+await_window_manager() {
+    wait_until 20 "openbox to manage the screen" root_has_wm
+    local probe
+    xlogo -title "$PROBE_TITLE" -geometry 8x8+0+0 >/dev/null 2>&1 &
+    probe=$!
+    wait_until 20 "openbox to frame a window" probe_framed
+    end_process "$probe"
+}
+
 start_desktop() {
     : >"$WORK/display"
     Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -dpi 96 -nolisten tcp \
@@ -83,5 +108,5 @@ start_desktop() {
     export DISPLAY=:$DISPLAY_NUMBER
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     OPENBOX_PID=$!
-    wait_until 20 "openbox to manage the screen" root_has_wm
+    await_window_manager
 }

@@ -15,6 +15,8 @@ note "a click into the capacitance field moves the focus there"
 click_at 1 "$CT_SPOT"
 type_text 10n
 expect_focused_text "10 nF"
+# Reading the field selected its text; a user's entry leaves none selected.
+xdotool key End
 
 note "the pointer over the circuit drawing shows the result"
 point_at "$COMPUTE_SPOT"
