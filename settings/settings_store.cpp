@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -444,8 +446,12 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
         return false;
     };
 
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return fail(u"cannot create the folder "_s + QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    std::error_code folderError;
+    std::filesystem::create_directories(Encoded(folder).toStdString(), folderError);
+    if (folderError)
+        return fail(u"cannot create the folder "_s + folder + u": "_s
+                    + Reason(folderError.value()));
     StoreLock lock(path + u".lock"_s);
     if (const QString problem = lock.take(); !problem.isEmpty())
         return fail(problem);

@@ -47,7 +47,16 @@ QByteArray Padding(qsizetype bytes)
 }
 
 // How a fixture file at the store's path is odd.
-enum Oddity { PlainBytes, Unreadable, Directory, NamedPipe, Huge, InReadOnlyFolder, FullDisk };
+enum Oddity {
+    PlainBytes,
+    Unreadable,
+    Directory,
+    NamedPipe,
+    Huge,
+    InReadOnlyFolder,
+    FullDisk,
+    NoRoomForFolder
+};
 
 // Whether this process has a mount namespace of its own, where a test may
 // mount a tmpfs that no other process sees and that ends with it.
@@ -131,6 +140,13 @@ void MakeOdd(const QString &path, Oddity oddity, const QByteArray &bytes)
         QVERIFY(MountTmpfs(folder, "8k"));
         PutFile(path, bytes);
         PutFile(folder + u"/filler"_s, QByteArray(4096, 'x'));
+        break;
+    }
+    case NoRoomForFolder: {
+        const QString parent = QFileInfo(QFileInfo(path).absolutePath()).absolutePath();
+        QVERIFY(QDir().mkpath(parent));
+        // Its one inode is its own root folder.
+        QVERIFY(MountTmpfs(parent, "8k,nr_inodes=1"));
         break;
     }
     case Huge: {
@@ -681,6 +697,8 @@ private slots:
         QTest::newRow("read-only folder")
             << store << int(InReadOnlyFolder) << entries << u"Permission denied"_s;
         QTest::newRow("full disk") << store << int(FullDisk) << entries << u"the disk is full"_s;
+        QTest::newRow("full disk, no room for the folder")
+            << store << int(NoRoomForFolder) << QByteArray() << u"the disk is full"_s;
     }
 
     void failed_save_leaves_file_as_it_was()
@@ -689,7 +707,7 @@ private slots:
         QFETCH(int, oddity);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
-        if (oddity == FullDisk && !ownMounts)
+        if ((oddity == FullDisk || oddity == NoRoomForFolder) && !ownMounts)
             QSKIP("cannot mount a tmpfs here (it takes root)");
 
         const QString path = m_dir->filePath(obstacle);
