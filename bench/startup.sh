@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Start-up of Mirvane against the floor that Qt sets (mirvane_floor), in
-# turns, each run with settings of its own: the medians from exec until the
-# window is mapped and until the panel's grey is on the screen, the CPU time
-# and the peak memory once a close request has ended the process, and the
-# ratios Mirvane / floor.
+# turns: the medians from exec until the window is mapped and until the
+# panel's grey is on the screen, the CPU time and the peak memory once a
+# close request has ended the process, and the ratios Mirvane / floor. Two
+# series: first runs, each with a settings folder of its own and no file in
+# it, and steady runs, each finding the settings file as the run before left
+# it, as a user's every start but the first does.
 #
 #   bash bench/startup.sh [BUILD_DIR [PAIRS]]   (build/ and 30 pairs by default)
 source "$(dirname "$0")/desktop.sh"

@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 LabelAccessible::LabelAccessible(Label *label)
     : QAccessibleWidget(label, label->accessibleRole())
 { }
@@ -103,7 +105,12 @@ void LabelAccessible::setCursorPosition(int)
 
 QString LabelAccessible::text(int startOffset, int endOffset) const
 {
-    return label()->text().mid(startOffset, endOffset - startOffset);
+    // The offsets come from any accessibility client: clamped, and never
+    // subtracted as they come, which could overflow.
+    const QString shown = label()->text();
+    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, shown.size());
+    const qsizetype end = std::clamp<qsizetype>(endOffset, start, shown.size());
+    return shown.sliced(start, end - start);
 }
 
 int LabelAccessible::characterCount() const

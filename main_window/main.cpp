@@ -9,9 +9,25 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cerrno>
 #include <csignal>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// A standard descriptor that the caller left closed would be taken by the
+// next file that the program opens, the X connection among them, and a
+// warning would then be written into the X protocol stream and hang the
+// program. /dev/null takes its place.
+void OpenClosedStandardDescriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    }
+}
 
 // Placing the window and keeping it above the others need X11: on a Wayland
 // session with XWayland the program runs there, unless the user chose a
@@ -26,6 +42,7 @@ void PreferX11()
 
 int main(int argc, char *argv[])
 {
+    OpenClosedStandardDescriptors();
     // A desktop launch may leave standard error a pipe that nobody reads: a
     // warning then fails to be written instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);

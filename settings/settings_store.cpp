@@ -4,14 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QThread>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -28,9 +32,6 @@ constexpr qint64 MaximumSize = 1024 * 1024;
 // Another instance holds the lock only while it saves, for milliseconds.
 constexpr int LockWaitMs = 5000;
 constexpr int LockPollMs = 10;
-// How long a lock may stand before it is taken over from anyone who does not
-// hold it live: well beyond a save, well within what a close may take.
-constexpr int LockTakeOverMs = 500;
 
 struct Line
 {
@@ -132,6 +133,60 @@ void EndLine(QByteArray &text, QByteArrayView newline)
         text += newline;
 }
 
+// Why a system call failed, with a full disk named as such: the system's
+// own words for it do not say "disk".
+QString Reason(int error)
+{
+    const QString text = qt_error_string(error);
+    if (error == ENOSPC)
+        return u"the disk is full ("_s + text + u')';
+    if (error == EDQUOT)
+        return u"the disk quota is used up ("_s + text + u')';
+    return text;
+}
+
+QByteArray Encoded(const QString &name)
+{
+    return QFile::encodeName(name);
+}
+
+// A descriptor that is closed with its owner.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    { }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+    // Closes it, and gives the error that a deferred write may report only now.
+    int close()
+    {
+        const int result = ::close(std::exchange(m_fd, -1));
+        return result == 0 || errno == EINTR ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+// Every file of a save is opened without blocking, so that a named pipe or a
+// device in a file's place cannot keep a close waiting, and is used only once
+// fstat has found it a regular file.
+constexpr int OpenFlags = O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+bool IsRegular(int fd, struct stat *status)
+{
+    return ::fstat(fd, status) == 0 && S_ISREG(status->st_mode);
+}
+
 // What the store at `path` holds, as far as it is read.
 struct Store
 {
@@ -142,72 +197,158 @@ struct Store
     bool cut = false;
     // Why a file that is there gives no bytes; empty when it could be read.
     QString problem;
+    // The file's permissions; absent when there is no file.
+    std::optional<mode_t> mode;
 };
 
 Store ReadStore(const QString &path)
 {
-    const auto unusable = [](const QString &reason) { return Store{{}, false, reason}; };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    // Reading a named pipe or a device could block or never end.
-    if (!info.isFile())
+    const auto unusable = [](const QString &reason) { return Store{{}, false, reason, {}}; };
+    // A link is followed: the store may live elsewhere, among a user's dotfiles.
+    const Descriptor file(::open(Encoded(path).constData(), O_RDONLY | OpenFlags));
+    if (file.get() < 0)
+        return errno == ENOENT ? Store() : unusable(u"cannot read the file: "_s + Reason(errno));
+    struct stat status = {};
+    if (!IsRegular(file.get(), &status))
         return unusable(u"the file is not a regular file"_s);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unusable(u"cannot read the file: "_s + file.errorString());
     // The bound holds even for a file that grows while it is read.
-    QByteArray bytes = file.read(MaximumSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return unusable(u"cannot read the file: "_s + file.errorString());
+    QByteArray bytes(MaximumSize + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < bytes.size()) {
+        const ssize_t got = ::read(file.get(), bytes.data() + size, size_t(bytes.size() - size));
+        if (got == 0)
+            break;
+        if (got < 0 && errno != EINTR)
+            return unusable(u"cannot read the file: "_s + Reason(errno));
+        size += std::max<ssize_t>(got, 0);
+    }
+    bytes.truncate(size);
+    const mode_t mode = status.st_mode & 07777;
     if (bytes.size() <= MaximumSize)
-        return {bytes, false, {}};
+        return {bytes, false, {}, mode};
     // A line cut at the bound could read as another value, " 15" for " 1500".
     bytes.truncate(bytes.lastIndexOf('\n', MaximumSize - 1) + 1);
-    return {bytes, true, {}};
+    return {bytes, true, {}, mode};
 }
 
-// A name beside the store that nothing holds yet.
+// Where the store's bytes are to be written: at the end of the links that
+// stand at `path`, so that a link stays a link, even one whose file does not
+// exist yet. Absent for links that go round in a loop.
+std::optional<QString> StoreTarget(const QString &path)
+{
+    // The limit of links that the system itself follows in one path.
+    constexpr int MaximumLinks = 40;
+    QString target = path;
+    for (int links = 0; links < MaximumLinks; ++links) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            return target;
+        target = info.symLinkTarget();
+    }
+    return std::nullopt;
+}
+
+// A name beside the store that nothing holds yet, not even a dangling link.
 QString FreeName(const QString &base)
 {
     QString name = base;
-    for (int n = 2; QFileInfo::exists(name); ++n)
+    struct stat status = {};
+    for (int n = 2; ::lstat(Encoded(name).constData(), &status) == 0; ++n)
         name = base + u'.' + QString::number(n);
     return name;
 }
 
-// Writes the whole text to a file of that name and syncs it; returns why it
-// could not, or nothing.
-QString WriteSynced(const QString &name, const QByteArray &text,
-                    QFileDevice::Permissions permissions)
+// The lock that two saves of the store take in turn: flock() on a file
+// beside the store, which stays there. Not QLockFile: it judges a lock by
+// the process named inside it and removes one that it takes for stale by
+// deleting the path, and a save that locks the new file created at that path
+// in the meantime then loses it to the next one, so that two writers share
+// the temporary file. flock() belongs to the open file, and the kernel
+// releases it when its holder ends, however it ends: there is nothing stale
+// to judge, and no lock is ever taken from a live holder.
+class StoreLock
 {
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return file.errorString();
-    if (permissions != QFileDevice::Permissions() && !file.setPermissions(permissions))
-        return file.errorString();
-    if (file.write(text) != text.size() || !file.flush())
-        return file.errorString();
+public:
+    explicit StoreLock(const QString &name)
+        : m_file(
+            ::open(Encoded(name).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | OpenFlags, 0600))
+    {
+        struct stat status = {};
+        if (m_file.get() < 0)
+            m_problem = errno == ELOOP || errno == EISDIR
+                            ? NotRegular(name)
+                            : u"cannot create the lock file %1: "_s.arg(name) + Reason(errno);
+        else if (!IsRegular(m_file.get(), &status))
+            m_problem = NotRegular(name);
+    }
+
+    // Waits for the lock for a while; returns why it was not taken, or nothing.
+    QString take()
+    {
+        if (!m_problem.isEmpty())
+            return m_problem;
+        // Polled rather than waited for in flock(), which no timeout ends.
+        const QDeadlineTimer deadline(LockWaitMs);
+        while (::flock(m_file.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return u"cannot lock the file: "_s + Reason(errno);
+            if (deadline.hasExpired())
+                return u"another program keeps the file locked"_s;
+            QThread::msleep(LockPollMs);
+        }
+        return {};
+    }
+
+private:
+    static QString NotRegular(const QString &name)
+    {
+        return u"the lock file %1 is not a regular file"_s.arg(name);
+    }
+
+    Descriptor m_file;
+    QString m_problem;
+};
+
+// Writes the whole text to a new file of that name, of the program's own, and
+// syncs it; returns why it could not, or nothing.
+QString WriteSynced(const QString &name, const QByteArray &text, std::optional<mode_t> mode)
+{
+    // Whatever stands at the name, a link to a file of the user's among them,
+    // is removed rather than written through; an empty folder there too.
+    const QByteArray encoded = Encoded(name);
+    if (::unlink(encoded.constData()) != 0 && errno != ENOENT
+        && (errno != EISDIR || ::rmdir(encoded.constData()) != 0))
+        return u"cannot remove "_s + name + u": "_s + Reason(errno);
+    Descriptor file(
+        ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | OpenFlags, 0600));
+    if (file.get() < 0)
+        return u"cannot create "_s + name + u": "_s + Reason(errno);
+    if (mode && ::fchmod(file.get(), *mode) != 0)
+        return Reason(errno);
+    for (qsizetype written = 0; written < text.size();) {
+        const ssize_t put =
+            ::write(file.get(), text.constData() + written, size_t(text.size() - written));
+        if (put < 0 && errno != EINTR)
+            return Reason(errno);
+        written += std::max<ssize_t>(put, 0);
+    }
     // Some file systems, NFS among them, report a failed write only when the
     // data goes out.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return qt_error_string(errno);
-    file.close();
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    if (::fsync(file.get()) != 0 && errno != EINVAL && errno != EROFS)
+        return Reason(errno);
+    const int closed = file.close();
+    return closed == 0 ? QString() : Reason(closed);
 }
 
-QString LockProblem(QLockFile::LockError error)
+// Syncs the folder, so that a file renamed into it is still there after a
+// power cut; returns why it could not, or nothing.
+QString SyncFolder(const QString &folder)
 {
-    switch (error) {
-    case QLockFile::LockFailedError:
-        return u"another program keeps the file locked"_s;
-    case QLockFile::PermissionError:
-        return u"cannot create the lock file"_s;
-    case QLockFile::NoError:
-    case QLockFile::UnknownError:
-        break;
-    }
-    return u"cannot lock the file"_s;
+    const Descriptor directory(
+        ::open(Encoded(folder).constData(), O_RDONLY | O_DIRECTORY | OpenFlags));
+    if (directory.get() < 0 || (::fsync(directory.get()) != 0 && errno != EINVAL && errno != EROFS))
+        return u"cannot sync the folder "_s + folder + u": "_s + Reason(errno);
+    return {};
 }
 
 } // namespace
@@ -306,67 +447,58 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
     };
 
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return fail(u"cannot create the folder "_s + folder);
-    QLockFile lock(path + u".lock"_s);
-    // Not tryLock(LockWaitMs): its pause doubles after every try, so writers
-    // that start together try again together and only one of them gets
-    // through each time; with more than a few, the last ones run out of time.
-    const QDeadlineTimer deadline(LockWaitMs);
-    const QDeadlineTimer takeOver(LockTakeOverMs);
-    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError
-           && !deadline.hasExpired()) {
-        // Qt itself takes over only the lock of a process of this host that
-        // has ended; one that it cannot judge (empty, garbage, another
-        // host's) it would respect for half a minute. removeStaleLockFile()
-        // removes a lock only where it can lock the file itself, which a live
-        // holder prevents, so this leaves a lock in use alone.
-        if (takeOver.hasExpired())
-            lock.removeStaleLockFile();
-        QThread::msleep(LockPollMs);
-    }
-    if (!lock.isLocked())
-        return fail(LockProblem(lock.error()));
+    std::error_code folderError;
+    std::filesystem::create_directories(Encoded(folder).toStdString(), folderError);
+    if (folderError)
+        return fail(u"cannot create the folder "_s + folder + u": "_s
+                    + Reason(folderError.value()));
+    StoreLock lock(path + u".lock"_s);
+    if (const QString problem = lock.take(); !problem.isEmpty())
+        return fail(problem);
 
+    const std::optional<QString> target = StoreTarget(path);
+    if (!target)
+        return fail(Reason(ELOOP));
     // What cannot be read is not overwritten: it may hold entries of others.
-    const Store store = ReadStore(path);
+    const Store store = ReadStore(*target);
     if (!store.problem.isEmpty())
         return fail(store.problem);
     QByteArray text = store.bytes;
     for (const Setting &setting : entries)
         text = IniWithValue(text, section, setting.key, setting.value);
+    // Most closes change nothing; the file then keeps its inode and its time.
+    if (store.mode && !store.cut && text == store.bytes)
+        return true;
 
     // The new text is written beside the file it replaces, under one fixed
     // name, and renamed over it. Not QSaveFile: the random name of its new
     // file, which a killed save leaves behind, cannot be told from a user's
     // own "Mirvane.conf.backup", so leftovers could not be cleared without
-    // risk; this name is only ever used under the lock, and the next save
-    // writes it again. (Qt 6.4's commit() also renames after a failed flush.)
-    // A link is followed, as QSaveFile does, so that it stays a link.
-    const QFileInfo existing(path);
-    const QString target =
-        existing.isSymLink() && existing.exists() ? existing.canonicalFilePath() : path;
-    const QString temporary = target + u".saving"_s;
-    if (const QString problem = WriteSynced(temporary, text, QFileInfo(target).permissions());
-        !problem.isEmpty()) {
-        QFile::remove(temporary);
+    // risk; this name is only ever used under the lock, where whatever stands
+    // there is removed first. (Qt 6.4's commit() also renames after a failed
+    // flush.)
+    const QString temporary = *target + u".saving"_s;
+    if (const QString problem = WriteSynced(temporary, text, store.mode); !problem.isEmpty()) {
+        ::unlink(Encoded(temporary).constData());
         return fail(problem);
     }
     // The new file holds only the part of a cut store that was read; the
     // old one, every byte of it, stays beside it under a name of its own.
-    const QString setAside = store.cut ? FreeName(target + u".too-large"_s) : QString();
-    if (store.cut && !QDir().rename(target, setAside)) {
-        QFile::remove(temporary);
+    const QString setAside = store.cut ? FreeName(*target + u".too-large"_s) : QString();
+    if (store.cut && ::rename(Encoded(*target).constData(), Encoded(setAside).constData()) != 0) {
+        const QString reason = Reason(errno);
+        ::unlink(Encoded(temporary).constData());
         return fail(u"cannot rename the file, larger than %1 bytes, to "_s.arg(MaximumSize)
-                    + setAside);
+                    + setAside + u": "_s + reason);
     }
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData())
-        != 0) {
-        const QString reason = qt_error_string(errno);
-        QFile::remove(temporary);
-        if (store.cut && !QDir().rename(setAside, target))
+    if (::rename(Encoded(temporary).constData(), Encoded(*target).constData()) != 0) {
+        const QString reason = Reason(errno);
+        ::unlink(Encoded(temporary).constData());
+        if (store.cut && ::rename(Encoded(setAside).constData(), Encoded(*target).constData()) != 0)
             return fail(reason + u"; the old file is now "_s + setAside);
         return fail(reason);
     }
+    if (const QString problem = SyncFolder(QFileInfo(*target).absolutePath()); !problem.isEmpty())
+        return fail(problem);
     return true;
 }

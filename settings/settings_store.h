@@ -19,8 +19,8 @@
 QString SettingsFilePath(QStringView application);
 
 // The bytes of the store; empty when the file is absent, unreadable or not a
-// regular file. Of a file larger than 1 MiB only the whole lines within its
-// first MiB are read.
+// regular file (which is opened without blocking). Of a file larger than 1 MiB only the whole lines
+// within its first MiB are read.
 QByteArray ReadSettingsText(QStringView application);
 
 // The value of `key` in `[section]` of an INI text, both compared without
@@ -55,16 +55,24 @@ struct Setting
 
 // Sets the entries, in order, in [section] of the store of `application`,
 // creating its folder and file where needed, and replaces the file as a whole
-// with the result. A lock file beside the store keeps two writers from
-// losing each other's entries; a lock left by a process that has died is
-// taken over at once, and one that no live process holds (empty, garbage,
-// another host's) after half a second. Under the lock, the temporary files
-// of a save that was killed midway are removed. A store that exists but
-// cannot be read (unreadable, not a regular file) is left as it is rather
-// than overwritten. A store larger than 1 MiB is set aside beside the new
+// with the result; where the result equals the file's bytes, nothing is
+// written and the file keeps its inode and modification time. A link at the
+// store's path is followed, also to a file that does not exist yet, so that
+// it stays a link. A lock file beside the store, "<store>.lock", which is
+// never removed, is locked with flock() so that two writers cannot lose each
+// other's entries: a live holder is waited for, for up to 5 s, and the kernel
+// frees the lock of a holder that has ended. Under the lock, whatever stands
+// at the temporary name "<store>.saving" (a file a killed save left, a link,
+// an empty folder) is removed, and a file of the program's own is created
+// there, with the old file's permissions, written, synced and renamed over
+// the store, and the folder is synced. A store that exists but cannot be read
+// (unreadable, not a regular file) is left as it is rather than overwritten;
+// a lock file that is not a regular file (a folder, a named pipe, a device,
+// a link) is not used, and the save fails at once. Nothing that the save
+// opens can block it. A store larger than 1 MiB is set aside beside the new
 // one, which holds what ReadSettingsText gives of it, under the store's name
 // followed by ".too-large", or by ".too-large.2" and so on where that is
-// taken. On any failure, a full disk included, the old file stays untouched,
-// one line naming the file and the reason goes to the warning log (standard
-// error) and the result is false.
+// taken. On any failure the old file stays untouched, one line naming the
+// file and the reason (a full disk named as such) goes to the warning log
+// (standard error) and the result is false.
 bool WriteSettings(QStringView application, QStringView section, const QList<Setting> &entries);

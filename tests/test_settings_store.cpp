@@ -1,9 +1,11 @@
 #include "settings/settings_store.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <latch>
 #include <memory>
 #include <optional>
@@ -18,7 +21,13 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -38,7 +47,49 @@ QByteArray Padding(qsizetype bytes)
 }
 
 // How a fixture file at the store's path is odd.
-enum Oddity { PlainBytes, Unreadable, Directory, NamedPipe, Huge, InReadOnlyFolder };
+enum Oddity {
+    PlainBytes,
+    Unreadable,
+    Directory,
+    NamedPipe,
+    Huge,
+    InReadOnlyFolder,
+    FullDisk,
+    NoRoomForFolder
+};
+
+// Whether this process has a mount namespace of its own, where a test may
+// mount a tmpfs that no other process sees and that ends with it.
+bool ownMounts = false;
+
+// Run as root, the test would read and write every file whatever its
+// permissions, and the cases of a file or folder that a user may not read or
+// write would go untested. Root is made to obey permissions, as a user must:
+// the capabilities that override them are dropped.
+void ObeyPermissions()
+{
+    if (::geteuid() != 0)
+        return;
+    __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        qFatal("capget: %s", std::strerror(errno));
+    for (const unsigned capability : {unsigned(CAP_DAC_OVERRIDE), unsigned(CAP_DAC_READ_SEARCH)}) {
+        data[capability / 32].effective &= ~(1U << capability % 32);
+        data[capability / 32].permitted &= ~(1U << capability % 32);
+    }
+    if (::syscall(SYS_capset, &header, data) != 0)
+        qFatal("capset: %s", std::strerror(errno));
+}
+
+// Mounts a tmpfs of `size` at the folder, which must exist.
+bool MountTmpfs(const QString &folder, const QByteArray &size)
+{
+    return ownMounts
+           && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                      ("mode=0700,size=" + size).constData())
+                  == 0;
+}
 
 void PutFile(const QString &path, const QByteArray &bytes)
 {
@@ -82,6 +133,22 @@ void MakeOdd(const QString &path, Oddity oddity, const QByteArray &bytes)
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         break;
+    case FullDisk: {
+        const QString folder = QFileInfo(path).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+        // Two pages: the store's and the filler's.
+        QVERIFY(MountTmpfs(folder, "8k"));
+        PutFile(path, bytes);
+        PutFile(folder + u"/filler"_s, QByteArray(4096, 'x'));
+        break;
+    }
+    case NoRoomForFolder: {
+        const QString parent = QFileInfo(QFileInfo(path).absolutePath()).absolutePath();
+        QVERIFY(QDir().mkpath(parent));
+        // Its one inode is its own root folder.
+        QVERIFY(MountTmpfs(parent, "8k,nr_inodes=1"));
+        break;
+    }
     case Huge: {
         PutFile(path, bytes);
         QFile file(path);
@@ -90,6 +157,71 @@ void MakeOdd(const QString &path, Oddity oddity, const QByteArray &bytes)
         break;
     }
     }
+}
+
+// The status of a file as the tests compare it before and after.
+struct stat StatusOf(const QString &path)
+{
+    struct stat status = {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+// The entries that every saving process writes, each with its own value.
+QList<Setting> EntriesOf(const QString &value)
+{
+    return {{u"Top"_s, value}, {u"Left"_s, value}, {u"OnTop"_s, value}};
+}
+
+// The store as a save of EntriesOf(value) leaves it in an empty folder.
+QByteArray StoreOf(const QString &value)
+{
+    return "[Setari]\nTop=" + value.toUtf8() + "\nLeft=" + value.toUtf8()
+           + "\nOnTop=" + value.toUtf8() + '\n';
+}
+
+// Another instance of the program closing: this test program run with
+// --save, saving EntriesOf(value) once its standard input ends.
+class Saver
+{
+public:
+    explicit Saver(const QString &value)
+    {
+        m_process.setProgram(QCoreApplication::applicationFilePath());
+        m_process.setArguments({u"--save"_s, value});
+        m_process.start();
+    }
+
+    bool started() { return m_process.waitForStarted(); }
+    void go() { m_process.closeWriteChannel(); }
+    // Whether it ended by `deadline` with status 0.
+    bool saved(const QDeadlineTimer &deadline)
+    {
+        if (!m_process.waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
+            m_process.kill();
+            m_process.waitForFinished();
+            return false;
+        }
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+    QList<QByteArray> errorLines()
+    {
+        QByteArray output = m_process.readAllStandardError();
+        if (output.endsWith('\n'))
+            output.chop(1);
+        return output.isEmpty() ? QList<QByteArray>() : output.split('\n');
+    }
+
+private:
+    QProcess m_process;
+};
+
+// What a Saver runs.
+int SaveAtOnce(const char *value)
+{
+    char go = 0;
+    while (::read(STDIN_FILENO, &go, 1) > 0) { }
+    return WriteSettings(App, Section, EntriesOf(QString::fromUtf8(value))) ? 0 : 1;
 }
 
 } // namespace
@@ -118,6 +250,9 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
+        // A file system of the test's own where root can mount one; room
+        // for the sparse huge file, not for its bytes.
+        m_mounted = MountTmpfs(m_dir->path(), "64m");
         // Neither folder exists yet: the first save creates them.
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(u"config"_s)));
         qputenv("HOME", QFile::encodeName(m_dir->filePath(u"home"_s)));
@@ -131,6 +266,8 @@ private slots:
         if (const QString folder = QFileInfo(storePath()).absolutePath(); QFileInfo(folder).isDir())
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                               | QFileDevice::ExeOwner);
+        if (m_mounted)
+            QCOMPARE(::umount2(QFile::encodeName(m_dir->path()).constData(), MNT_DETACH), 0);
         m_dir.reset();
         if (m_xdgConfigHome)
             qputenv("XDG_CONFIG_HOME", *m_xdgConfigHome);
@@ -336,10 +473,10 @@ private slots:
         QCOMPARE(ReadSetting(text, Section, u"Top"_s, u"0"_s), u" 1230"_s);
         QCOMPARE(ReadSetting(text, Section, u"left"_s, u"0"_s), u"-150"_s);
         QCOMPARE(ReadSetting(text, Section, u"OnTop"_s, u"0"_s), u"-1"_s);
-        // Neither the lock nor a temporary file is left behind.
+        // No temporary file is left behind; the lock file stays.
         const QDir folder(QFileInfo(storePath()).absolutePath());
         QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{u"Mirvane.conf"_s});
+                 (QStringList{u"Mirvane.conf"_s, u"Mirvane.conf.lock"_s}));
     }
 
     void save_keeps_the_rest_of_the_file_data()
@@ -434,8 +571,6 @@ private slots:
     {
         QFETCH(int, oddity);
         QFETCH(QByteArray, bytes);
-        if (oddity == Unreadable && ::geteuid() == 0)
-            QSKIP("root reads files whatever their permissions");
         MakeOdd(storePath(), Oddity(oddity), bytes);
         if (QTest::currentTestFailed())
             return;
@@ -538,7 +673,8 @@ private slots:
         const QByteArray text = ReadSettingsText(App);
         QCOMPARE(ReadSetting(text, Section, u"Top"_s, u"0"_s), u" 1230"_s);
         QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 15"_s}}));
-        QCOMPARE(folder.entryList(QDir::Files).size(), taken.size() + 2);
+        // The store, the file set aside and the lock file.
+        QCOMPARE(folder.entryList(QDir::Files).size(), taken.size() + 3);
     }
 
     void failed_save_leaves_file_as_it_was_data()
@@ -546,16 +682,23 @@ private slots:
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<int>("oddity");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("asRoot");
+        QTest::addColumn<QString>("reason");
 
         const QString store = u"config/Mirvane/Mirvane.conf"_s;
         const QByteArray entries = "[Setari]\nTop= 99\n"_ba;
         QTest::newRow("folder is a file")
-            << u"config/Mirvane"_s << int(PlainBytes) << entries << true;
-        QTest::newRow("store is a directory") << store << int(Directory) << entries << true;
-        QTest::newRow("store is a named pipe") << store << int(NamedPipe) << QByteArray() << true;
-        QTest::newRow("store is unreadable") << store << int(Unreadable) << entries << false;
-        QTest::newRow("read-only folder") << store << int(InReadOnlyFolder) << entries << false;
+            << u"config/Mirvane"_s << int(PlainBytes) << entries << u"cannot create the folder"_s;
+        QTest::newRow("store is a directory")
+            << store << int(Directory) << entries << u"not a regular file"_s;
+        QTest::newRow("store is a named pipe")
+            << store << int(NamedPipe) << QByteArray() << u"not a regular file"_s;
+        QTest::newRow("store is unreadable")
+            << store << int(Unreadable) << entries << u"Permission denied"_s;
+        QTest::newRow("read-only folder")
+            << store << int(InReadOnlyFolder) << entries << u"Permission denied"_s;
+        QTest::newRow("full disk") << store << int(FullDisk) << entries << u"the disk is full"_s;
+        QTest::newRow("full disk, no room for the folder")
+            << store << int(NoRoomForFolder) << QByteArray() << u"the disk is full"_s;
     }
 
     void failed_save_leaves_file_as_it_was()
@@ -563,9 +706,9 @@ private slots:
         QFETCH(QString, obstacle);
         QFETCH(int, oddity);
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, asRoot);
-        if (!asRoot && ::geteuid() == 0)
-            QSKIP("root reads and writes files whatever their permissions");
+        QFETCH(QString, reason);
+        if ((oddity == FullDisk || oddity == NoRoomForFolder) && !ownMounts)
+            QSKIP("cannot mount a tmpfs here (it takes root)");
 
         const QString path = m_dir->filePath(obstacle);
         MakeOdd(path, Oddity(oddity), bytes);
@@ -575,9 +718,10 @@ private slots:
         const QByteArray witnessBytes = FileBytes(witness);
         const QFileInfo before(path);
 
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(u"^Cannot save the settings to %1: .+$"_s.arg(
-                                 QRegularExpression::escape(storePath()))));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(u"^Cannot save the settings to %1: .*%2.*$"_s.arg(
+                QRegularExpression::escape(storePath()), QRegularExpression::escape(reason))));
         QVERIFY(!WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
 
         const QFileInfo after(path);
@@ -585,7 +729,7 @@ private slots:
         QCOMPARE(after.isDir(), before.isDir());
         QCOMPARE(after.size(), before.size());
         QCOMPARE(FileBytes(witness), witnessBytes);
-        QVERIFY(!QFileInfo::exists(storePath() + u".lock"_s));
+        QVERIFY(!QFileInfo::exists(storePath() + u".saving"_s));
     }
 
     void concurrent_saves_lose_no_entry()
@@ -618,35 +762,42 @@ private slots:
         QVERIFY2(std::any_of(tops.cbegin(), tops.cend(),
                              [&text](const QByteArray &line) { return text.contains(line); }),
                  text.constData());
-        QVERIFY(!QFileInfo::exists(storePath() + u".lock"_s));
     }
 
-    void save_takes_over_lock_of_dead_process()
+    void many_processes_saving_at_once()
     {
-        const QString lockPath = storePath() + u".lock"_s;
-        QVERIFY(QDir().mkpath(QFileInfo(lockPath).absolutePath()));
-        // A lock as this process would leave it, but naming a process that has
-        // ended, as after a crash in the middle of a save.
-        QByteArray lockText;
-        {
-            QLockFile lock(lockPath);
-            QVERIFY(lock.lock());
-            lockText = FileBytes(lockPath);
+        // As when a desktop session with many windows of the program ends:
+        // every save succeeds, and the store holds one window's set.
+        constexpr int processes = 80;
+        constexpr int rounds = 10;
+        const QDir folder = QFileInfo(storePath()).dir();
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<std::unique_ptr<Saver>> savers;
+            QList<QByteArray> stores;
+            for (int i = 0; i < processes; ++i) {
+                const QString value = u" %1"_s.arg(round * processes + i);
+                savers.push_back(std::make_unique<Saver>(value));
+                stores.append(StoreOf(value));
+            }
+            for (const auto &saver : savers)
+                QVERIFY(saver->started());
+            for (const auto &saver : savers)
+                saver->go();
+            // A bound for a hang, far beyond the time that the saves take.
+            const QDeadlineTimer deadline(60000);
+            for (std::size_t i = 0; i < savers.size(); ++i) {
+                QVERIFY2(savers[i]->saved(deadline),
+                         qPrintable(u"round %1, process %2: %3"_s.arg(round).arg(i).arg(
+                             savers[i]->errorLines().join('\n'))));
+            }
+            const QByteArray text = FileBytes(storePath());
+            QVERIFY2(stores.contains(text), text.constData());
+            QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     (QStringList{u"Mirvane.conf"_s, u"Mirvane.conf.lock"_s}));
         }
-        QProcess ended;
-        ended.start(u"true"_s, {});
-        QVERIFY(ended.waitForStarted());
-        const qint64 deadPid = ended.processId();
-        QVERIFY(ended.waitForFinished());
-        PutFile(lockPath, QByteArray::number(deadPid) + lockText.mid(lockText.indexOf('\n')));
-
-        QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
-
-        QCOMPARE(ReadSetting(ReadSettingsText(App), Section, u"Top"_s, u"0"_s), u" 1230"_s);
-        QVERIFY(!QFileInfo::exists(lockPath));
     }
 
-    void save_takes_over_lock_that_qt_cannot_judge_data()
+    void abandoned_lock_costs_nothing_data()
     {
         QTest::addColumn<QByteArray>("lock");
 
@@ -662,33 +813,51 @@ private slots:
                "01234567-89ab-cdef-0123-456789abcdef\n"_ba;
     }
 
-    void save_takes_over_lock_that_qt_cannot_judge()
+    void abandoned_lock_costs_nothing()
     {
+        // A lock file that nobody holds, as a save that was killed leaves it.
         QFETCH(QByteArray, lock);
-        // Left just now, so that Qt's own rule for old locks does not apply.
         PutFile(storePath() + u".lock"_s, lock);
 
         QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
 
         QCOMPARE(ReadSetting(ReadSettingsText(App), Section, u"Top"_s, u"0"_s), u" 1230"_s);
-        QVERIFY(!QFileInfo::exists(storePath() + u".lock"_s));
+        QCOMPARE(FileBytes(storePath() + u".lock"_s), lock);
     }
 
     void save_waits_for_live_lock()
     {
-        // A holder that keeps the lock for longer than a lock that nobody holds
-        // is left standing, and writes the store before it lets go. A save that
-        // took the lock over would be undone by that write.
+        // A holder that writes the store before it lets go. A save that took
+        // the lock from it would be undone by that write.
+        const QString lockPath = storePath() + u".lock"_s;
         QVERIFY(QDir().mkpath(QFileInfo(storePath()).absolutePath()));
-        QLockFile held(storePath() + u".lock"_s);
-        QVERIFY(held.tryLock(0));
+        const int held = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CREAT, 0600);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
         bool saved = false;
-        std::thread saving([&saved] {
+        // Joined however the test ends.
+        std::jthread saving([&saved] {
             saved = WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}});
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // The save is waiting once it has the lock file open beside the holder.
+        const auto lockOpenTwice = [&lockPath] {
+            const QDir descriptors(u"/proc/self/fd"_s);
+            int opened = 0;
+            for (const QString &fd :
+                 descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+                char target[4096];
+                const ssize_t size = ::readlink(
+                    QFile::encodeName(descriptors.filePath(fd)).constData(), target, sizeof target);
+                opened += size > 0 && QFile::decodeName(QByteArray(target, size)) == lockPath;
+            }
+            return opened == 2;
+        };
+        QTRY_VERIFY(lockOpenTwice());
+        // It does not go on without the lock, however long the holder keeps it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        QVERIFY(!QFileInfo::exists(storePath()));
         PutFile(storePath(), "[Setari]\nHolder= 1\n"_ba);
-        held.unlock();
+        ::close(held);
         saving.join();
 
         QVERIFY(saved);
@@ -710,7 +879,7 @@ private slots:
         QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
 
         QStringList expected = others;
-        expected << u"Mirvane.conf"_s;
+        expected << u"Mirvane.conf"_s << u"Mirvane.conf.lock"_s;
         expected.sort();
         QCOMPARE(
             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
@@ -720,12 +889,22 @@ private slots:
             QCOMPARE(FileBytes(folder.filePath(name)), "[Setari]\nTop= 5\n"_ba);
     }
 
+    void save_keeps_a_linked_store_a_link_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+
+        QTest::newRow("to a file") << true;
+        QTest::newRow("to a file not made yet") << false;
+    }
+
     void save_keeps_a_linked_store_a_link()
     {
+        QFETCH(bool, fileThere);
         const QString real = m_dir->filePath(u"dotfiles/Mirvane.conf"_s);
         QVERIFY(QDir().mkpath(QFileInfo(real).absolutePath()));
         QVERIFY(QDir().mkpath(QFileInfo(storePath()).absolutePath()));
-        PutFile(real, "[Setari]\nTop= 1\n"_ba);
+        if (fileThere)
+            PutFile(real, "[Setari]\nTop= 1\n"_ba);
         QVERIFY(QFile::link(real, storePath()));
 
         QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
@@ -734,13 +913,140 @@ private slots:
         QCOMPARE(FileBytes(real), "[Setari]\nTop= 1230\n"_ba);
     }
 
+    void temporary_file_is_the_programs_own_data()
+    {
+        QTest::addColumn<QString>("kind");
+
+        QTest::newRow("link to a file of the user's") << u"symlink"_s;
+        QTest::newRow("hard link to a file of the user's") << u"hard link"_s;
+        QTest::newRow("named pipe") << u"fifo"_s;
+        QTest::newRow("link to /dev/zero") << u"zero"_s;
+        QTest::newRow("empty folder") << u"folder"_s;
+    }
+
+    void temporary_file_is_the_programs_own()
+    {
+        // Whatever stands at the temporary name is removed, never written
+        // through, and the new store gets the old one's permissions.
+        QFETCH(QString, kind);
+        const QString temporary = storePath() + u".saving"_s;
+        const QString users = m_dir->filePath(u"important.txt"_s);
+        const QByteArray usersBytes = "my notes\n"_ba;
+        PutFile(users, usersBytes);
+        QCOMPARE(::chmod(QFile::encodeName(users).constData(), 0600), 0);
+        PutFile(storePath(), "[Setari]\nTop= 1\n"_ba);
+        QCOMPARE(::chmod(QFile::encodeName(storePath()).constData(), 0640), 0);
+        const QByteArray name = QFile::encodeName(temporary);
+        if (kind == u"symlink")
+            QVERIFY(QFile::link(users, temporary));
+        else if (kind == u"hard link")
+            QCOMPARE(::link(QFile::encodeName(users).constData(), name.constData()), 0);
+        else if (kind == u"fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == u"zero")
+            QVERIFY(QFile::link(u"/dev/zero"_s, temporary));
+        else
+            QVERIFY(QDir().mkpath(temporary));
+
+        QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
+
+        QCOMPARE(FileBytes(users), usersBytes);
+        QCOMPARE(StatusOf(users).st_mode & 07777, mode_t(0600));
+        QCOMPARE(StatusOf(users).st_nlink, nlink_t(1));
+        QVERIFY(S_ISREG(StatusOf(storePath()).st_mode));
+        QCOMPARE(StatusOf(storePath()).st_mode & 07777, mode_t(0640));
+        QCOMPARE(FileBytes(storePath()), "[Setari]\nTop= 1230\n"_ba);
+        QVERIFY(!QFileInfo::exists(temporary) && !QFileInfo(temporary).isSymLink());
+    }
+
+    void odd_helper_file_fails_the_save_at_once_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+
+        const QString notRegular = u"is not a regular file"_s;
+        QTest::newRow("lock is a named pipe") << u".lock"_s << u"fifo"_s << notRegular;
+        QTest::newRow("lock is a folder") << u".lock"_s << u"folder"_s << notRegular;
+        QTest::newRow("lock is a link to /dev/zero") << u".lock"_s << u"zero"_s << notRegular;
+        QTest::newRow("lock is a link to a file") << u".lock"_s << u"symlink"_s << notRegular;
+        QTest::newRow("temporary name is a folder with a file in it")
+            << u".saving"_s << u"folder"_s << u"Directory not empty"_s;
+    }
+
+    void odd_helper_file_fails_the_save_at_once()
+    {
+        // In a process of its own, as a window closing: a save that hung
+        // would hang the close with it.
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString odd = storePath() + name;
+        const QByteArray old = "[Setari]\nTop= 1\n"_ba;
+        PutFile(storePath(), old);
+        PutFile(m_dir->filePath(u"important.txt"_s), "my notes\n"_ba);
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
+        else if (kind == u"zero")
+            QVERIFY(QFile::link(u"/dev/zero"_s, odd));
+        else if (kind == u"symlink")
+            QVERIFY(QFile::link(m_dir->filePath(u"important.txt"_s), odd));
+        else
+            PutFile(odd + u"/inside"_s, "mine\n"_ba);
+        const struct stat before = StatusOf(odd);
+
+        Saver saver(u" 1230"_s);
+        QVERIFY(saver.started());
+        saver.go();
+        QVERIFY(!saver.saved(QDeadlineTimer(1000)));
+
+        const QList<QByteArray> lines = saver.errorLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(
+            lines[0].startsWith("Cannot save the settings to " + QFile::encodeName(storePath()))
+                && lines[0].contains(reason.toUtf8()),
+            lines[0].constData());
+        QCOMPARE(FileBytes(storePath()), old);
+        QCOMPARE(StatusOf(odd).st_mode, before.st_mode);
+        QCOMPARE(FileBytes(m_dir->filePath(u"important.txt"_s)), "my notes\n"_ba);
+    }
+
+    void unchanged_save_writes_nothing()
+    {
+        const QByteArray text = "; mine\n[Setari]\nTop= 1230\n"_ba;
+        PutFile(storePath(), text);
+        // A time that a write now could not give the file.
+        const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(storePath()).constData(), old, 0), 0);
+        const struct stat before = StatusOf(storePath());
+
+        QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
+
+        QCOMPARE(StatusOf(storePath()).st_ino, before.st_ino);
+        QCOMPARE(StatusOf(storePath()).st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(FileBytes(storePath()), text);
+    }
+
 private:
     QString storePath() const { return m_dir->filePath(u"config/Mirvane/Mirvane.conf"_s); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    bool m_mounted = false;
     std::optional<QByteArray> m_xdgConfigHome;
     QByteArray m_home;
 };
 
-QTEST_GUILESS_MAIN(TestSettingsStore)
+int main(int argc, char *argv[])
+{
+    ObeyPermissions();
+    if (argc == 3 && std::strcmp(argv[1], "--save") == 0)
+        return SaveAtOnce(argv[2]);
+    // Root mounts the tests' file systems in a namespace of the test's own.
+    ownMounts = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0
+                && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    QCoreApplication application(argc, argv);
+    TestSettingsStore test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_settings_store.moc"

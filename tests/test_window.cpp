@@ -863,6 +863,34 @@ private slots:
         QCOMPARE(result->text(QAccessible::Description), QStringLiteral("159.15 KHz"));
     }
 
+    void the_result_lines_ranges_are_clamped_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("shown");
+        constexpr int least = std::numeric_limits<int>::min();
+        constexpr int most = std::numeric_limits<int>::max();
+
+        QTest::newRow("within") << 0 << 6 << QStringLiteral("159.15");
+        QTest::newRow("end past the text") << 7 << 100 << QStringLiteral("KHz");
+        QTest::newRow("the widest range") << least << most << QStringLiteral("159.15 KHz");
+        QTest::newRow("end before start") << 5 << 2 << QString();
+        QTest::newRow("both past the text") << most - 1 << most << QString();
+        QTest::newRow("both before the text") << least << least + 1 << QString();
+    }
+
+    void the_result_lines_ranges_are_clamped()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, shown);
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        hoverCompute();
+
+        QCOMPARE(accessibleOf("FL")->textInterface()->text(start, end), shown);
+    }
+
     void the_compute_button_presses_as_a_click()
     {
         QAccessibleActionInterface *actions = accessibleOf("Compute")->actionInterface();

@@ -119,9 +119,9 @@ struct Run
     double peakKiB;
 };
 
-Run MeasureStartup(Screen &screen, const std::string &program)
+Run MeasureStartup(Screen &screen, const std::string &program, const SettingsFolder *shared)
 {
-    LaunchedProgram launched(program);
+    LaunchedProgram launched(program, shared);
     const Shown shown = WatchStart(screen, launched);
     CountRepaints(screen, shown.window, SettleTime);
     screen.RequestClose(shown.window);
@@ -146,20 +146,30 @@ std::string NameOf(const std::string &program)
     return std::filesystem::path(program).filename().string();
 }
 
-int Startup(int pairs, const std::string &program, const std::string &floor)
+// PAIRS runs of each program in turn and their medians: first runs, each
+// with a settings folder of its own that holds no file yet, or steady runs,
+// each finding the settings file as the one before left it.
+void StartupSeries(Screen &screen, int pairs, const std::string &program, const std::string &floor,
+                   bool steady)
 {
-    Screen screen;
+    const SettingsFolder programSettings, floorSettings;
+    const auto settingsOf = [&](const std::string *which) {
+        return steady ? (which == &program ? &programSettings : &floorSettings) : nullptr;
+    };
     // One pair first that is not counted: it fills the page cache and the
-    // font caches, which every later run finds filled.
-    MeasureStartup(screen, program);
-    MeasureStartup(screen, floor);
+    // font caches, which every later run finds filled, and for steady runs
+    // leaves the settings file.
+    MeasureStartup(screen, program, settingsOf(&program));
+    MeasureStartup(screen, floor, settingsOf(&floor));
 
     std::vector<Run> programRuns, floorRuns;
-    std::printf("%-4s %-14s %10s %12s %8s %10s\n", "run", "program", "mapped ms", "painted ms",
-                "cpu ms", "peak KiB");
+    std::printf("%s\n%-4s %-14s %10s %12s %8s %10s\n",
+                steady ? "steady runs, with the settings file as the run before left it"
+                       : "first runs, without a settings file",
+                "run", "program", "mapped ms", "painted ms", "cpu ms", "peak KiB");
     for (int pair = 1; pair <= pairs; ++pair) {
         for (const std::string *which : {&program, &floor}) {
-            const Run run = MeasureStartup(screen, *which);
+            const Run run = MeasureStartup(screen, *which, settingsOf(which));
             (which == &program ? programRuns : floorRuns).push_back(run);
             std::printf("%-4d %-14s %10.1f %12.1f %8.1f %10.0f\n", pair, NameOf(*which).c_str(),
                         run.mappedMs, run.paintedMs, run.cpuMs, run.peakKiB);
@@ -185,7 +195,8 @@ int Startup(int pairs, const std::string &program, const std::string &floor)
         {"CPU time (ms)", &Run::cpuMs, 1.05},
         {"peak RSS (KiB)", &Run::peakKiB, 1.05},
     };
-    std::printf("\nmedians of %d pairs   %14s %10s %8s\n", pairs, NameOf(program).c_str(),
+    std::printf("\n%s, medians of %d pairs\n%-21s %14s %10s %8s\n",
+                steady ? "steady runs" : "first runs", pairs, "", NameOf(program).c_str(),
                 NameOf(floor).c_str(), "ratio");
     for (const Row &row : rows) {
         const double a = median(programRuns, row.field);
@@ -196,6 +207,14 @@ int Startup(int pairs, const std::string &program, const std::string &floor)
                         a / b <= row.target ? "met" : "MISSED");
         std::printf("\n");
     }
+    std::printf("\n");
+}
+
+int Startup(int pairs, const std::string &program, const std::string &floor)
+{
+    Screen screen;
+    for (const bool steady : {false, true})
+        StartupSeries(screen, pairs, program, floor, steady);
     return 0;
 }
 

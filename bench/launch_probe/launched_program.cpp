@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
-#include <system_error>
 #include <thread>
 
 #include <fcntl.h>
@@ -16,34 +15,15 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-
-std::filesystem::path NewSettingsFolder()
-{
-    char pattern[] = "/tmp/launch-probe.XXXXXX";
-    if (!::mkdtemp(pattern))
-        throw std::runtime_error("cannot create a settings folder");
-    return pattern;
-}
-
-void RemoveFolder(const std::filesystem::path &folder)
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
-
-} // namespace
-
-LaunchedProgram::LaunchedProgram(const std::string &program)
-    : settings(NewSettingsFolder())
+LaunchedProgram::LaunchedProgram(const std::string &program, const SettingsFolder *shared)
+    : own(shared ? std::nullopt : std::make_optional<SettingsFolder>())
+    , settings(shared ? shared->Path() : own->Path())
 {
     const pid_t parent = ::getpid();
     started = std::chrono::steady_clock::now();
     pid = ::fork();
-    if (pid < 0) {
-        RemoveFolder(settings);
+    if (pid < 0)
         throw std::runtime_error("cannot fork");
-    }
     if (pid == 0) {
         // A probe killed by a signal runs no destructor: the kernel then ends
         // the program in its stead.
@@ -65,7 +45,6 @@ LaunchedProgram::~LaunchedProgram()
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
     }
-    RemoveFolder(settings);
 }
 
 LaunchedProgram::Ending LaunchedProgram::AwaitEnd(std::chrono::steady_clock::duration limit)

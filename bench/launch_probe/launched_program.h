@@ -1,7 +1,10 @@
 #pragma once
 
+#include "bench/launch_probe/settings_folder.h"
+
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -9,7 +12,8 @@
 // A program started with a settings folder of its own, its standard output
 // silenced. Whatever way the probe leaves it, the program is ended and the
 // folder removed with everything in it: a failed measurement leaves nothing
-// running.
+// running. A folder given to it is used and kept instead, so that a run
+// finds the settings as the run before left them.
 class LaunchedProgram
 {
 public:
@@ -19,7 +23,7 @@ public:
         rusage usage{};
     };
 
-    explicit LaunchedProgram(const std::string &program);
+    explicit LaunchedProgram(const std::string &program, const SettingsFolder *shared = nullptr);
     ~LaunchedProgram();
     LaunchedProgram(const LaunchedProgram &) = delete;
     LaunchedProgram &operator=(const LaunchedProgram &) = delete;
@@ -32,6 +36,7 @@ public:
     Ending AwaitEnd(std::chrono::steady_clock::duration limit);
 
 private:
+    std::optional<SettingsFolder> own;
     std::filesystem::path settings;
     pid_t pid = -1;
     bool reaped = false;

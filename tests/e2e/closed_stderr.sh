@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A desktop may start the program with standard error a pipe that nobody
-# reads any more. The warnings it then cannot write, Qt's at start-up and a
-# failed save's at close, are lost, and the program works as ever.
+# reads any more, or with standard error closed. The warnings it then cannot
+# write, Qt's at start-up and a failed save's at close, are lost, and the
+# program works as ever.
 source "$(dirname "$0")/harness.sh"
 
 # start_without_reader [ENV-OPTION...]: the program with the options of env(1)
@@ -37,4 +38,31 @@ mkdir -p "$SETTINGS"
 start_without_reader
 click_at 1 "$LAMP"
 expect_exit 0
+[ -d "$SETTINGS" ] || fail "the folder in place of the settings file is gone"
+
+# start_with_stderr_closed [ENV-OPTION...]: the program with standard error
+# closed, so that the next file it opened, the X connection, would otherwise
+# take its place.
+start_with_stderr_closed() {
+    env "$@" "$MIRVANE" >"$WORK/mirvane.log" 2>&- &
+    MIRVANE_PID=$!
+    await_window
+}
+
+expect_exit_within_a_second() {
+    local tries=0
+    until process_ended; do
+        ((tries++ < 20)) || fail "the program did not end within a second"
+        sleep 0.05
+    done
+    expect_exit 0
+}
+
+note "standard error closed: a save that fails, by the lamp and on SIGTERM"
+start_with_stderr_closed
+click_at 1 "$LAMP"
+expect_exit_within_a_second
+start_with_stderr_closed -u XDG_RUNTIME_DIR
+kill -TERM "$MIRVANE_PID"
+expect_exit_within_a_second
 [ -d "$SETTINGS" ] || fail "the folder in place of the settings file is gone"

@@ -6,8 +6,8 @@ source "$(dirname "$0")/harness.sh"
 
 DISK=$WORK/disk
 mkdir -p "$DISK"
-# 12k is three pages: the settings file, a filler and the lock file.
-if ! mount -t tmpfs -o size=12k tmpfs "$DISK" 2>/dev/null; then
+# 8k is two pages: the settings file and a filler; the lock file is empty.
+if ! mount -t tmpfs -o size=8k tmpfs "$DISK" 2>/dev/null; then
     echo "SKIP: cannot mount a tmpfs here (it needs root and a system that allows mounts)"
     exit 77
 fi
@@ -34,10 +34,11 @@ cmp -s "$SETTINGS" "$WORK/before.conf" || fail "the settings file changed on a f
 mapfile -t complaints < <(grep -F "$SETTINGS" "$WORK/mirvane.log" || true)
 ((${#complaints[@]} == 1)) ||
     fail "expected one line naming $SETTINGS on standard error, found ${#complaints[@]}"
-[[ ${complaints[0]} == *"No space left on device"* ]] ||
+[[ ${complaints[0]} == *"the disk is full (No space left on device)"* ]] ||
     fail "the line does not give the reason: ${complaints[0]}"
 leftovers=$(ls -A "$SETTINGS_DIR" | tr '\n' ' ')
-[ "$leftovers" = "Mirvane.conf filler " ] || fail "the failed save left behind: $leftovers"
+[ "$leftovers" = "Mirvane.conf Mirvane.conf.lock filler " ] ||
+    fail "the failed save left behind: $leftovers"
 
 note "with room again, the next close saves"
 rm "$SETTINGS_DIR/filler"
