@@ -46,7 +46,8 @@ std::optional<double> TargetFrequency(QStringView text)
     double frequency = LeadingNumber(text);
     QStringView rest = WithoutBlanks(text.sliced(length));
     if (!rest.isEmpty()) {
-        if (const double factor = PrefixFactor(rest.front().unicode())) {
+        const double factor = PrefixFactor(rest.front().unicode());
+        if (factor != 0) {
             frequency *= factor;
             rest = rest.sliced(1);
         }
