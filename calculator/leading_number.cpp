@@ -201,9 +201,9 @@ double LeadingNumber(QStringView text, Comma comma)
     return number.negative ? -magnitude : magnitude;
 }
 
-qsizetype LeadingNumberLength(QStringView text)
+qsizetype LeadingNumberLength(QStringView text, Comma comma)
 {
-    const Scanned number = Scan(text, Comma::EndsTheNumber);
+    const Scanned number = Scan(text, comma);
     return number.numberEnd ? number.numberEnd - text.utf16() : 0;
 }
 

@@ -9,10 +9,6 @@
 // sign, since every caller goes on computing with the result.
 double LeadingNumber(QStringView text);
 
-// How many characters of the text that number takes, the blanks before it
-// included; 0 where the text begins with no number.
-qsizetype LeadingNumberLength(QStringView text);
-
 // What a comma in the mantissa is to LeadingNumber.
 enum class Comma {
     EndsTheNumber,
@@ -23,6 +19,10 @@ enum class Comma {
 };
 
 double LeadingNumber(QStringView text, Comma comma);
+
+// How many characters of the text that number takes, the blanks before it
+// included; 0 where the text begins with no number.
+qsizetype LeadingNumberLength(QStringView text, Comma comma = Comma::EndsTheNumber);
 
 // How a locale whose decimal separator is `decimalPoint` writes a comma.
 Comma CommaOf(QStringView decimalPoint);

@@ -38,12 +38,12 @@ double PrefixFactor(char16_t letter)
 
 } // namespace
 
-std::optional<double> TargetFrequency(QStringView text)
+std::optional<double> TargetFrequency(QStringView text, Comma comma)
 {
-    const qsizetype length = LeadingNumberLength(text);
+    const qsizetype length = LeadingNumberLength(text, comma);
     if (length == 0)
         return std::nullopt;
-    double frequency = LeadingNumber(text);
+    double frequency = LeadingNumber(text, comma);
     QStringView rest = WithoutBlanks(text.sliced(length));
     if (!rest.isEmpty()) {
         const double factor = PrefixFactor(rest.front().unicode());
@@ -60,11 +60,11 @@ std::optional<double> TargetFrequency(QStringView text)
 }
 
 std::variant<UnitEntry, Missing> Solve(Quantity quantity, QStringView frequencyText,
-                                       std::optional<double> other)
+                                       std::optional<double> other, Comma comma)
 {
     if (!other || !PositiveFinite(*other))
         return Missing::OtherValue;
-    const std::optional<double> frequency = TargetFrequency(frequencyText);
+    const std::optional<double> frequency = TargetFrequency(frequencyText, comma);
     if (!frequency)
         return Missing::Frequency;
     const double angular = TwoPi * *frequency;

@@ -7,12 +7,13 @@
 #include <optional>
 #include <variant>
 
-// A frequency typed as a target: a number as the fields read numbers, optional
+// A frequency typed as a target: a number as the fields read numbers (with
+// what a comma is to them), optional
 // blanks, an optional SI prefix letter in SI case ("m" milli, "k" or "K" kilo,
 // "M" mega, "G" giga) and an optional "Hz" in any case, blanks after it
 // allowed: "455k", "455 kHz", "7.1M", "1e6". In hertz, or nothing for any
 // other text and for a frequency that is not positive and finite.
-std::optional<double> TargetFrequency(QStringView text);
+std::optional<double> TargetFrequency(QStringView text, Comma comma = Comma::EndsTheNumber);
 
 // What keeps a field from being solved for a target frequency.
 enum class Missing { OtherValue, Frequency };
@@ -22,4 +23,5 @@ enum class Missing { OtherValue, Frequency };
 // field shows for it (QuantityText). The other value must be positive and
 // finite, and so must the solution.
 std::variant<UnitEntry, Missing> Solve(Quantity quantity, QStringView frequencyText,
-                                       std::optional<double> other);
+                                       std::optional<double> other,
+                                       Comma comma = Comma::EndsTheNumber);

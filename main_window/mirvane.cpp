@@ -459,7 +459,8 @@ void Mirvane::SolveFrequencyEntry(const QString &text)
 {
     Field *field = Entry->field() == LT ? LT : CT;
     const Field *other = field == LT ? CT : LT;
-    const std::variant<UnitEntry, Missing> solved = Solve(QuantityOf(field), text, ValueOf(other));
+    const std::variant<UnitEntry, Missing> solved =
+        Solve(QuantityOf(field), text, ValueOf(other), field->comma());
     if (const Missing *missing = std::get_if<Missing>(&solved)) {
         if (*missing == Missing::Frequency)
             Entry->explain(QStringLiteral("Type a frequency such as 455k"));

@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("blank inside the unit") << "455 k Hz";
         QTest::newRow("more after the unit") << "455 Hzz";
         QTest::newRow("H alone") << "455 H";
-        QTest::newRow("decimal comma") << "455,5k";
+        QTest::newRow("a comma that ends the number") << "455,5k";
         QTest::newRow("exponent without digits") << "1ek";
         QTest::newRow("micro is no prefix here") << "5u";
         QTest::newRow("beyond a double") << "1e308G";
@@ -68,6 +68,18 @@ private slots:
     {
         QFETCH(QString, text);
         QCOMPARE(TargetFrequency(text), std::nullopt);
+    }
+
+    // Where the fields read a decimal comma, so does a frequency entry.
+    void a_comma_where_the_fields_read_one()
+    {
+        const Comma comma = Comma::SeparatesTheFraction;
+        QCOMPARE(TargetFrequency(u"455,5k", comma), 455.5 * 1E3);
+        QCOMPARE(TargetFrequency(u"4,7 MHz", comma), 4.7 * 1E6);
+        QCOMPARE(TargetFrequency(u"455.5k", comma), 455.5 * 1E3);
+        QCOMPARE(TargetFrequency(u"455,k", comma), std::nullopt);
+        const auto solved = Solve(Quantity::Capacitance, u"455,5k", 100 * 1E-6, comma);
+        QCOMPARE(std::get<UnitEntry>(solved).text, QStringLiteral("1.2209 nF"));
     }
 
     // Solved, the field holds the exact solution, so the result shown is the

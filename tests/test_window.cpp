@@ -1572,6 +1572,12 @@ private slots:
         // For pasting into a program, a point whatever the locale.
         clickEntry(resultMenuEntries().value(1));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("159154.9431"));
+        // A target frequency is read as the fields read numbers; the solved
+        // entry is written with a point, which every locale reads.
+        QTest::keyClick(CT, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(CT, "455" + point + "5k");
+        QTest::keyClick(CT, Qt::Key_Return);
+        QCOMPARE(CT->text(), QStringLiteral("1.2209 nF"));
     }
 
     void the_fields_read_a_decimal_comma_where_the_locale_writes_one_data()
