@@ -174,6 +174,9 @@ tar -C "$root" --numeric-owner -xzf "$tarball"
 # (apt's downloads, man-db's index).
 chmod 755 "$root"
 
+# The root a mount point of its own, as / is on a machine, so that a test may
+# make the mounts below it private to itself (the settings tests' tmpfs).
+mount --bind "$root" "$root"
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount --bind /dev "$root/dev"

@@ -187,7 +187,9 @@ class Saver
 public:
     explicit Saver(const QString &value)
     {
-        m_process.setProgram(QCoreApplication::applicationFilePath());
+        // This very program, however it is reached: in a root of its own
+        // Qt may not tell its path.
+        m_process.setProgram(u"/proc/self/exe"_s);
         m_process.setArguments({u"--save"_s, value});
         m_process.start();
     }
