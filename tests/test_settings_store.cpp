@@ -187,8 +187,9 @@ class Saver
 public:
     explicit Saver(const QString &value)
     {
-        // This very program, however it is reached: in a root of its own
-        // Qt may not tell its path.
+        // This very program wherever the test runs: in a chroot with a
+        // mount namespace of its own, the path Qt gives for it started
+        // nothing.
         m_process.setProgram(u"/proc/self/exe"_s);
         m_process.setArguments({u"--save"_s, value});
         m_process.start();
