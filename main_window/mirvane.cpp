@@ -167,9 +167,9 @@ Mirvane::Mirvane(QWidget *parent)
     caretBlink->watch(CT);
 
     LT->setAccessibleName(QStringLiteral("Inductance"));
-    LT->setAccessibleDescription(FieldDescription(Quantity::Inductance, LValue, DecimalPoint()));
+    DescribeInUse(LT);
     CT->setAccessibleName(QStringLiteral("Capacitance"));
-    CT->setAccessibleDescription(FieldDescription(Quantity::Capacitance, CValue, DecimalPoint()));
+    DescribeInUse(CT);
     FL->setAccessibleName(QStringLiteral("Resonant frequency"));
     FL->setAccessibleDescription(QStringLiteral("Press Return in a field to compute it"));
     OT->setAccessibleName(QStringLiteral("Always on top"));
@@ -309,7 +309,7 @@ bool Mirvane::eventFilter(QObject *watched, QEvent *event)
         // A frequency entry's own tooltip tells what it waits for.
         if (Entering(field))
             return false;
-        tip = InUseText(QuantityOf(field), field == LT ? LValue : CValue, DecimalPoint());
+        tip = InUseText(QuantityOf(field), ValueOf(field), DecimalPoint());
     } else if (watched == FL) {
         tip = FL_ToolTip();
     }
@@ -358,7 +358,7 @@ std::optional<QString> Mirvane::LT_Change(const QString &Text)
     std::optional<QString> rewritten = HandleChange(Text, Quantity::Inductance, LValue, LLastChar,
                                                     LReady && !Entering(LT), LT->comma());
     if (rewritten)
-        Taken(LT, Quantity::Inductance, *LValue);
+        Taken(LT);
     return rewritten;
 }
 
@@ -372,7 +372,7 @@ std::optional<QString> Mirvane::CT_Change(const QString &Text)
     std::optional<QString> rewritten = HandleChange(Text, Quantity::Capacitance, CValue, CLastChar,
                                                     CReady && !Entering(CT), CT->comma());
     if (rewritten)
-        Taken(CT, Quantity::Capacitance, *CValue);
+        Taken(CT);
     return rewritten;
 }
 
@@ -631,10 +631,10 @@ void Mirvane::CopyResult()
     Announce(QStringLiteral("Copied ") + FL->text());
 }
 
-void Mirvane::Taken(Field *field, Quantity quantity, double value)
+void Mirvane::Taken(Field *field)
 {
     DescribeInUse(field);
-    Announce(SpokenQuantity(quantity, value, DecimalPoint()));
+    Announce(SpokenQuantity(QuantityOf(field), *ValueOf(field), DecimalPoint()));
 }
 
 void Mirvane::DescribeInUse(Field *field)

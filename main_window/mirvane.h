@@ -102,7 +102,7 @@ private:
     void CopyResultInHertz();
     void CopyResultDetails();
     // A unit letter taken: the field tells what it now has in use.
-    void Taken(Field *field, Quantity quantity, double value);
+    void Taken(Field *field);
     // The field's accessible description follows its stored value.
     void DescribeInUse(Field *field);
     // What a screen reader says at once, wherever the focus is.
