@@ -24,7 +24,7 @@ build_packages=(
     qt6-base-dev       # Qt 6 Core, Gui, Widgets and Test
     qt6-tools-dev      # Qt6LinguistTools: qt_add_translations
     qt6-l10n-tools     # lupdate, lrelease, lconvert: the translations
-    qt6-tools-dev-tools # the Linguist tools' CMake targets
+    qt6-tools-dev-tools # Qt tools that qt6-tools-dev comes with
     librsvg2-bin       # rsvg-convert: the pictures from their SVG
     netpbm             # pngtopnm, pngtopam; pamcut, pnmtoplainpnm, xwdtopnm, pnmtopng in the tests
     gzip               # the compressed manual page
