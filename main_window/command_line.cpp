@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -83,8 +84,20 @@ int Print(const QString &text)
     return 1;
 }
 
+// The usage line names the program as the user calls it, whatever path
+// started it: the name of an application made for the purpose.
+std::unique_ptr<QCoreApplication> NamedApplication()
+{
+    static int argc = 1;
+    static char name[] = "mirvane";
+    static char *argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 int PrintHelp(bool showQtOptions)
 {
+    const std::unique_ptr<QCoreApplication> application =
+        QCoreApplication::instance() != nullptr ? nullptr : NamedApplication();
     QCommandLineParser parser;
     AddOptions(parser, showQtOptions);
     return Print(parser.helpText());
@@ -141,14 +154,13 @@ bool GraphicalSession()
 
 std::optional<int> AnswerCommandLine(int argc, char *argv[], const UserLanguage &language)
 {
-    // The answers are in the user's language, which needs an application.
-    // Its name is the one that the usage line shows, as the user calls the
-    // program, whatever path started it.
-    int applicationArgc = 1;
-    char name[] = "mirvane";
-    char *applicationArgv[] = {name, nullptr};
-    const QCoreApplication application(applicationArgc, applicationArgv);
-    language.Install();
+    // Translations need an application to be installed in; an English
+    // start-up, most of which opens the window, pays for none.
+    std::unique_ptr<QCoreApplication> application;
+    if (language.Translates()) {
+        application = NamedApplication();
+        language.Install();
+    }
     QCommandLineParser parser;
     // Qt's own options are words after a single dash, -platform or -display.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

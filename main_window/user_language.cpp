@@ -5,8 +5,26 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace {
+
+// English is the program's own language, and C is English too. Qt's search
+// for a translation would find none for them only after trying two dozen
+// names, which an English start-up has no need to pay for.
+bool SpeaksEnglishFirst()
+{
+    const QStringList languages = QLocale::system().uiLanguages();
+    if (languages.isEmpty())
+        return true;
+    const QLocale::Language first = QLocale(languages.constFirst()).language();
+    return first == QLocale::English || first == QLocale::C;
+}
+
+} // namespace
+
 UserLanguage::UserLanguage()
 {
+    if (SpeaksEnglishFirst())
+        return;
     auto program = std::make_unique<QTranslator>();
     if (!program->load(QLocale::system(), QStringLiteral("mirvane"), QStringLiteral("_"),
                        QStringLiteral(":/i18n")))
@@ -21,6 +39,11 @@ UserLanguage::UserLanguage()
 }
 
 UserLanguage::~UserLanguage() = default;
+
+bool UserLanguage::Translates() const
+{
+    return Program != nullptr;
+}
 
 void UserLanguage::Install() const
 {

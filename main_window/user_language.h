@@ -18,6 +18,8 @@ public:
     UserLanguage(const UserLanguage &) = delete;
     UserLanguage &operator=(const UserLanguage &) = delete;
 
+    // Whether anything was loaded.
+    bool Translates() const;
     // Into the application that runs now.
     void Install() const;
 
