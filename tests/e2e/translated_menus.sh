@@ -2,8 +2,8 @@
 # The program in the user's language on a real desktop: Qt's own entries in
 # a field's menu are German under de_DE and French under fr_FR, seen through
 # the key that each one's underlined letter gives its Copy (Kopieren's K,
-# Copier's I, which no English entry has), and the window at rest is the same, pixel
-# for pixel, under de_DE as under C.
+# Copier's I, which no English entry has), and the window at rest is the
+# same, pixel for pixel, under de_DE as under C.
 source "$(dirname "$0")/harness.sh"
 
 OTHER_TITLE=mirvane-other-window
@@ -37,12 +37,16 @@ picture() {
 }
 
 # The window at rest, once another window has taken the focus, so that no
-# caret blinks in it: the same picture twice, a caret's blink apart.
+# caret blinks in it: the same picture over 0.9 s, looked at every 0.3 s,
+# which no phase of a blinking caret lasts through.
 settled_picture() {
-    local first
+    local first sample
     first=$(picture)
-    sleep 0.6
-    [ "$(picture)" = "$first" ] && echo "$first"
+    for sample in 1 2 3; do
+        sleep 0.3
+        [ "$(picture)" = "$first" ] || return 1
+    done
+    echo "$first"
 }
 
 picture_at_rest() {
