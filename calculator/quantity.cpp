@@ -1,5 +1,7 @@
 #include "calculator/quantity.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -14,27 +16,39 @@ struct Unit
     int power; // of ten, that the factor is nearest to
     double factor;
     QStringView text;
-    QStringView one;
-    QStringView many;
+    const char *one; // the words, to be translated in the context "Quantity"
+    const char *many;
 };
 
 // Upper-case letters name the same prefix as lower-case ones: "M" is milli.
 // The rows of a field are its lower-case letters, from the smallest up.
 constexpr Unit CapacitanceUnits[] = {
-    {u'p', -12, 1E-12, u" pF", u"picofarad", u"picofarads"},
-    {u'P', -12, 1E-12, u" pF", u"picofarad", u"picofarads"},
-    {u'n', -9, 1E-9, u" nF", u"nanofarad", u"nanofarads"},
-    {u'N', -9, 1E-9, u" nF", u"nanofarad", u"nanofarads"},
-    {u'u', -6, 1E-6, u" uF", u"microfarad", u"microfarads"},
-    {u'U', -6, 1E-6, u" uF", u"microfarad", u"microfarads"},
-    {u'm', -3, 1E-3, u" mF", u"millifarad", u"millifarads"},
-    {u'M', -3, 1E-3, u" mF", u"millifarad", u"millifarads"},
+    {u'p', -12, 1E-12, u" pF", QT_TRANSLATE_NOOP("Quantity", "picofarad"),
+     QT_TRANSLATE_NOOP("Quantity", "picofarads")},
+    {u'P', -12, 1E-12, u" pF", QT_TRANSLATE_NOOP("Quantity", "picofarad"),
+     QT_TRANSLATE_NOOP("Quantity", "picofarads")},
+    {u'n', -9, 1E-9, u" nF", QT_TRANSLATE_NOOP("Quantity", "nanofarad"),
+     QT_TRANSLATE_NOOP("Quantity", "nanofarads")},
+    {u'N', -9, 1E-9, u" nF", QT_TRANSLATE_NOOP("Quantity", "nanofarad"),
+     QT_TRANSLATE_NOOP("Quantity", "nanofarads")},
+    {u'u', -6, 1E-6, u" uF", QT_TRANSLATE_NOOP("Quantity", "microfarad"),
+     QT_TRANSLATE_NOOP("Quantity", "microfarads")},
+    {u'U', -6, 1E-6, u" uF", QT_TRANSLATE_NOOP("Quantity", "microfarad"),
+     QT_TRANSLATE_NOOP("Quantity", "microfarads")},
+    {u'm', -3, 1E-3, u" mF", QT_TRANSLATE_NOOP("Quantity", "millifarad"),
+     QT_TRANSLATE_NOOP("Quantity", "millifarads")},
+    {u'M', -3, 1E-3, u" mF", QT_TRANSLATE_NOOP("Quantity", "millifarad"),
+     QT_TRANSLATE_NOOP("Quantity", "millifarads")},
 };
 constexpr Unit InductanceUnits[] = {
-    {u'u', -6, 1E-6, u" uH", u"microhenry", u"microhenries"},
-    {u'U', -6, 1E-6, u" uH", u"microhenry", u"microhenries"},
-    {u'm', -3, 1E-3, u" mH", u"millihenry", u"millihenries"},
-    {u'M', -3, 1E-3, u" mH", u"millihenry", u"millihenries"},
+    {u'u', -6, 1E-6, u" uH", QT_TRANSLATE_NOOP("Quantity", "microhenry"),
+     QT_TRANSLATE_NOOP("Quantity", "microhenries")},
+    {u'U', -6, 1E-6, u" uH", QT_TRANSLATE_NOOP("Quantity", "microhenry"),
+     QT_TRANSLATE_NOOP("Quantity", "microhenries")},
+    {u'm', -3, 1E-3, u" mH", QT_TRANSLATE_NOOP("Quantity", "millihenry"),
+     QT_TRANSLATE_NOOP("Quantity", "millihenries")},
+    {u'M', -3, 1E-3, u" mH", QT_TRANSLATE_NOOP("Quantity", "millihenry"),
+     QT_TRANSLATE_NOOP("Quantity", "millihenries")},
 };
 
 std::span<const Unit> UnitsOf(Quantity quantity)
@@ -121,21 +135,25 @@ QString SpokenQuantity(Quantity quantity, double value, QStringView decimalPoint
     const Unit &unit = RowOf(quantity, value);
     QString spoken = Number(value / unit.factor, decimalPoint);
     const bool one = spoken == u"1" || spoken == u"-1";
-    return spoken.append(u' ').append(one ? unit.one : unit.many);
+    return spoken.append(u' ').append(
+        QCoreApplication::translate("Quantity", one ? unit.one : unit.many));
 }
 
 QString InUseText(Quantity quantity, std::optional<double> value, QStringView decimalPoint)
 {
     if (value)
-        return QStringLiteral("In use: ") + ValueText(quantity, *value, decimalPoint);
+        return QCoreApplication::translate("Quantity", "In use: %1")
+            .arg(ValueText(quantity, *value, decimalPoint));
     return quantity == Quantity::Inductance
-               ? QStringLiteral("Nothing in use yet: end the number with u or m")
-               : QStringLiteral("Nothing in use yet: end the number with p, n, u or m");
+               ? QCoreApplication::translate("Quantity",
+                                             "Nothing in use yet: end the number with u or m")
+               : QCoreApplication::translate(
+                   "Quantity", "Nothing in use yet: end the number with p, n, u or m");
 }
 
 QString ComputedFromText(double inductance, double capacitance, QStringView decimalPoint)
 {
-    return QStringLiteral("Computed from %1 and %2")
+    return QCoreApplication::translate("Quantity", "Computed from %1 and %2")
         .arg(ValueText(Quantity::Inductance, inductance, decimalPoint),
              ValueText(Quantity::Capacitance, capacitance, decimalPoint));
 }

@@ -3,6 +3,8 @@
 #include "calculator/decimal.h"
 #include "calculator/frequency.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,9 +38,12 @@ QStringList TankFigures(double inductance, double capacitance, double frequency,
     // overflow where their product does not.
     const double reactance = std::sqrt(std::abs(inductance)) / std::sqrt(std::abs(capacitance));
     return {
-        QStringLiteral("Reactance of L and of C: ") + SiText(reactance, u"\u03A9", decimalPoint),
-        QStringLiteral("Angular frequency: ") + SiText(TwoPi * frequency, u"rad/s", decimalPoint),
-        QStringLiteral("Period: ") + SiText(1 / frequency, u"s", decimalPoint),
+        QCoreApplication::translate("TankFigures", "Reactance of L and of C: %1")
+            .arg(SiText(reactance, u"\u03A9", decimalPoint)),
+        QCoreApplication::translate("TankFigures", "Angular frequency: %1")
+            .arg(SiText(TwoPi * frequency, u"rad/s", decimalPoint)),
+        QCoreApplication::translate("TankFigures", "Period: %1")
+            .arg(SiText(1 / frequency, u"s", decimalPoint)),
     };
 }
 

@@ -1,5 +1,7 @@
 #include "main_window/command_line.h"
 
+#include "main_window/user_language.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -22,39 +25,44 @@ struct QtOption
     const char *description;
 };
 constexpr QtOption QtOptions[] = {
-    {"platform", "name", "The windowing platform: xcb, wayland, offscreen, ..."},
-    {"platformpluginpath", "path", "Where to look for platform plugins."},
-    {"platformtheme", "name", "The desktop theme to follow."},
-    {"plugin", "name", "An extra input plugin to load."},
-    {"qwindowgeometry", "geometry", "The window's place, as for X11's -geometry."},
-    {"qwindowicon", "file", "The window's icon."},
-    {"qwindowtitle", "title", "The window's title."},
-    {"session", "id", "The session to restore."},
-    {"display", "display", "The X display to open, :0 for instance."},
-    {"style", "name", "The widget style."},
-    {"stylesheet", "file", "A Qt style sheet to apply."},
-    {"reverse", nullptr, "Lay out from right to left."},
-    {"widgetcount", nullptr, "Count the widgets at exit."},
-    {"nograb", nullptr, "Never grab the mouse or the keyboard."},
-    {"dograb", nullptr, "Grab even under a debugger."},
-    {"sync", nullptr, "Run X11 synchronously, for debugging."},
+    {"platform", "name",
+     QT_TRANSLATE_NOOP("CommandLine", "The windowing platform: xcb, wayland, offscreen, ...")},
+    {"platformpluginpath", "path",
+     QT_TRANSLATE_NOOP("CommandLine", "Where to look for platform plugins.")},
+    {"platformtheme", "name", QT_TRANSLATE_NOOP("CommandLine", "The desktop theme to follow.")},
+    {"plugin", "name", QT_TRANSLATE_NOOP("CommandLine", "An extra input plugin to load.")},
+    {"qwindowgeometry", "geometry",
+     QT_TRANSLATE_NOOP("CommandLine", "The window's place, as for X11's -geometry.")},
+    {"qwindowicon", "file", QT_TRANSLATE_NOOP("CommandLine", "The window's icon.")},
+    {"qwindowtitle", "title", QT_TRANSLATE_NOOP("CommandLine", "The window's title.")},
+    {"session", "id", QT_TRANSLATE_NOOP("CommandLine", "The session to restore.")},
+    {"display", "display",
+     QT_TRANSLATE_NOOP("CommandLine", "The X display to open, :0 for instance.")},
+    {"style", "name", QT_TRANSLATE_NOOP("CommandLine", "The widget style.")},
+    {"stylesheet", "file", QT_TRANSLATE_NOOP("CommandLine", "A Qt style sheet to apply.")},
+    {"reverse", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Lay out from right to left.")},
+    {"widgetcount", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Count the widgets at exit.")},
+    {"nograb", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Never grab the mouse or the keyboard.")},
+    {"dograb", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Grab even under a debugger.")},
+    {"sync", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Run X11 synchronously, for debugging.")},
 };
 
 void AddOptions(QCommandLineParser &parser, bool showQtOptions)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("The resonant frequency of an LC circuit, in one small window.\n"
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "The resonant frequency of an LC circuit, in one small window.\n"
                        "Type the inductance ended by u or m, the capacitance ended by p, n, u "
                        "or m,\nand press Return. See mirvane(1) for the keys."));
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
-                      QStringLiteral("Show this help and exit.")});
+                      QCoreApplication::translate("CommandLine", "Show this help and exit.")});
     parser.addOption({QStringLiteral("help-all"),
-                      QStringLiteral("Show this help with the toolkit's options and exit.")});
+                      QCoreApplication::translate(
+                          "CommandLine", "Show this help with the toolkit's options and exit.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
-                      QStringLiteral("Show the version and exit.")});
+                      QCoreApplication::translate("CommandLine", "Show the version and exit.")});
     for (const QtOption &qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name),
-                                  QString::fromLatin1(qt.description));
+                                  QCoreApplication::translate("CommandLine", qt.description));
         if (qt.valueName != nullptr)
             option.setValueName(QString::fromLatin1(qt.valueName));
         if (!showQtOptions)
@@ -69,18 +77,27 @@ int Print(const QString &text)
     const auto size = static_cast<std::size_t>(bytes.size());
     if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
         return 0;
-    std::fprintf(stderr, "mirvane: cannot write to standard output: %s\n", std::strerror(errno));
+    std::fprintf(
+        stderr, "mirvane: %s\n",
+        qPrintable(QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
+                       .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     return 1;
 }
 
 // The usage line names the program as the user calls it, whatever path
-// started it.
+// started it: the name of an application made for the purpose.
+std::unique_ptr<QCoreApplication> NamedApplication()
+{
+    static int argc = 1;
+    static char name[] = "mirvane";
+    static char *argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 int PrintHelp(bool showQtOptions)
 {
-    int argc = 1;
-    char name[] = "mirvane";
-    char *argv[] = {name, nullptr};
-    const QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application =
+        QCoreApplication::instance() != nullptr ? nullptr : NamedApplication();
     QCommandLineParser parser;
     AddOptions(parser, showQtOptions);
     return Print(parser.helpText());
@@ -88,7 +105,10 @@ int PrintHelp(bool showQtOptions)
 
 int Refuse(const QString &problem)
 {
-    std::fprintf(stderr, "mirvane: %s; see mirvane --help\n", qPrintable(problem));
+    std::fprintf(
+        stderr, "mirvane: %s\n",
+        qPrintable(
+            QCoreApplication::translate("CommandLine", "%1; see mirvane --help").arg(problem)));
     return 1;
 }
 
@@ -112,7 +132,7 @@ QString AsTyped(const QStringList &arguments, const QString &name)
 QString ParseError(const QCommandLineParser &parser, const QStringList &arguments)
 {
     if (!parser.unknownOptionNames().isEmpty()) {
-        return QStringLiteral("unknown option '%1'")
+        return QCoreApplication::translate("CommandLine", "unknown option '%1'")
             .arg(AsTyped(arguments, parser.unknownOptionNames().constFirst()));
     }
     // "Missing value after '-platform'."
@@ -132,8 +152,15 @@ bool GraphicalSession()
 
 } // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char *argv[])
+std::optional<int> AnswerCommandLine(int argc, char *argv[], const UserLanguage &language)
 {
+    // Translations need an application to be installed in; an English
+    // start-up, most of which opens the window, pays for none.
+    std::unique_ptr<QCoreApplication> application;
+    if (language.Translates()) {
+        application = NamedApplication();
+        language.Install();
+    }
     QCommandLineParser parser;
     // Qt's own options are words after a single dash, -platform or -display.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -151,7 +178,7 @@ std::optional<int> AnswerCommandLine(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("version")))
         return Print(QStringLiteral("mirvane " MIRVANE_VERSION "\n"));
     if (!parser.positionalArguments().isEmpty()) {
-        return Refuse(QStringLiteral("unexpected argument '%1'")
+        return Refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                           .arg(parser.positionalArguments().constFirst()));
     }
 
@@ -159,9 +186,10 @@ std::optional<int> AnswerCommandLine(int argc, char *argv[])
                                 || parser.isSet(QStringLiteral("platform"))
                                 || parser.isSet(QStringLiteral("display"));
     if (!platformChosen && !GraphicalSession()) {
-        std::fputs("mirvane: Mirvane needs a graphical session, but neither DISPLAY nor "
-                   "WAYLAND_DISPLAY is set.\n",
-                   stderr);
+        std::fprintf(stderr, "mirvane: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "CommandLine", "Mirvane needs a graphical session, but neither "
+                                        "DISPLAY nor WAYLAND_DISPLAY is set.")));
         return 1;
     }
     return std::nullopt;

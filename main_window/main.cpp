@@ -4,6 +4,7 @@
 #include "main_window/layout.h"
 #include "main_window/mirvane.h"
 #include "main_window/pictures_and_fonts.h"
+#include "main_window/user_language.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -46,12 +47,14 @@ int main(int argc, char *argv[])
     // A desktop launch may leave standard error a pipe that nobody reads: a
     // warning then fails to be written instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+    const UserLanguage language;
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv, language))
         return *status;
     PreferX11();
     WatchForUnreachableDisplay();
     QApplication application(argc, argv);
     EndWatchForUnreachableDisplay();
+    language.Install();
     QIcon icon;
     for (const int scale : {1, 2}) {
         icon.addPixmap(QPixmap::fromImage(

@@ -17,9 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the packages of the libraries that the program links;
 # its list is added to these. Qt loads its X11 platform plugin at run time, so
 # no link names that package; and the window asks for Arial, which Liberation
-# Sans stands in for.
+# Sans stands in for; Qt's own translations are read from Qt's folder.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-translations-l10n")
 # On a Wayland session without XWayland the program runs on Wayland itself.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 

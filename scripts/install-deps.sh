@@ -22,15 +22,20 @@ build_packages=(
     binutils           # strip: cmake --install --strip and CPack; readelf in the package test
     dpkg-dev           # dpkg-buildflags: the hardening flags of Debian's own packages
     qt6-base-dev       # Qt 6 Core, Gui, Widgets and Test
+    qt6-tools-dev      # Qt6LinguistTools: qt_add_translations
+    qt6-l10n-tools     # lupdate, lrelease, lconvert: the translations
+    qt6-tools-dev-tools # Qt tools that qt6-tools-dev comes with
     librsvg2-bin       # rsvg-convert: the pictures from their SVG
     netpbm             # pngtopnm, pngtopam; pamcut, pnmtoplainpnm, xwdtopnm, pnmtopng in the tests
     gzip               # the compressed manual page
     pkgconf            # finds XCB, and XCB's DAMAGE for the benchmarks
     libxcb1-dev        # XCB, through which the window keeps its stacking band on X11
 )
-# Qt's X11 platform plugin, and Liberation Sans standing in for Arial.
+# Qt's X11 platform plugin, Qt's own translations (its entries in a field's
+# menu), and Liberation Sans standing in for Arial.
 run_packages=(
     qt6-qpa-plugins
+    qt6-translations-l10n
     fonts-liberation
     fontconfig
 )

@@ -14,7 +14,10 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export HOME=$WORK XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE
+# The answers are in the user's language: the rows below are English unless
+# they name a locale.
+export LC_ALL=C.UTF-8
 
 failures=0
 
@@ -83,6 +86,29 @@ check 1 '' "^mirvane: unknown option '-x'$see_help" "$MIRVANE" -x
 check 1 '' "^mirvane: missing value after '-platform'$see_help" "$MIRVANE" -platform
 check 1 '' "^mirvane: unexpected argument '100u'$see_help" "$MIRVANE" 100u
 check 1 '' "$session" "$MIRVANE"
+# The same answers in the translated languages, Qt's own words among them;
+# English and C translate nothing.
+de='env LC_ALL=de_DE.UTF-8' fr='env LC_ALL=fr_FR.UTF-8'
+check 0 '^Aufruf: mirvane \[Optionen\]'$'\n''Die Resonanzfrequenz.*-h, --help +Diese Hilfe zeigen und beenden\.' '' \
+    $de "$MIRVANE" --help
+check 0 '^Utilisation : mirvane \[options\]'$'\n''La fréquence de résonance.*-h, --help +Afficher cette aide et quitter\.' '' \
+    $fr "$MIRVANE" --help
+check 0 "$usage" '' env LC_ALL=en_US.UTF-8 "$MIRVANE" --help
+check 0 "$usage" '' env LC_ALL=C "$MIRVANE" --help
+check 0 'Optionen:.*-platform <name> +Die Fensterplattform' '' $de "$MIRVANE" --help-all
+check 0 "$version" '' $de "$MIRVANE" --version
+check 1 '' '^mirvane: unbekannte Option „--bogus“; siehe mirvane --help$' $de "$MIRVANE" --bogus
+check 1 '' '^mirvane: option inconnue «.--bogus.».; voir mirvane --help$' $fr "$MIRVANE" --bogus
+check 1 '' "^mirvane: unknown option '--bogus'$see_help" env LC_ALL=en_US.UTF-8 "$MIRVANE" --bogus
+check 1 '' "^mirvane: nach '-platform' fehlt der Wert; siehe mirvane --help$" $de "$MIRVANE" -platform
+check 1 '' '^mirvane: argument inattendu «.100u.».; voir mirvane --help$' $fr "$MIRVANE" 100u
+check 1 '' '^mirvane: Mirvane braucht eine grafische Sitzung, aber weder DISPLAY noch WAYLAND_DISPLAY' \
+    $de "$MIRVANE"
+check 1 '' '^mirvane: Mirvane a besoin d’une session graphique' $fr "$MIRVANE"
+check 1 '' "$session" env LC_ALL=C "$MIRVANE"
+# A preferred language that the program has comes before the locale's.
+check 1 '' '^mirvane: option inconnue' env LC_ALL=de_DE.UTF-8 LANGUAGE=fr "$MIRVANE" --bogus
+check 1 '' '^mirvane: unknown option' env LC_ALL=de_DE.UTF-8 LANGUAGE=en "$MIRVANE" --bogus
 # A display that cannot be reached: no X server there, a refused connection,
 # or one named on the command line.
 check 1 '' '^mirvane: cannot connect to the X display :987$' env DISPLAY=:987 "$MIRVANE"

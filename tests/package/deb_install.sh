@@ -51,7 +51,7 @@ echo "Depends: $depends"
 names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/[[:space:]]//g')
 # libqt6widgets6 is what dpkg-shlibdeps finds for the program's widgets; the
 # other two are declared since no link shows them.
-for name in libqt6widgets6 fonts-liberation qt6-qpa-plugins; do
+for name in libqt6widgets6 fonts-liberation qt6-qpa-plugins qt6-translations-l10n; do
     grep -qx "$name" <<<"$names" || failed "Depends lacks $name"
 done
 

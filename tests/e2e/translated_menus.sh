@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The program in the user's language on a real desktop: Qt's own entries in
+# a field's menu are German under de_DE and French under fr_FR, seen through
+# the key that each one's underlined letter gives its Copy (Kopieren's K,
+# Copier's I, which no English entry has), and the window at rest is the
+# same, pixel for pixel, under de_DE as under C.
+source "$(dirname "$0")/harness.sh"
+
+OTHER_TITLE=mirvane-other-window
+OTHER_PID=
+trap 'end_process "$OTHER_PID"; cleanup' EXIT
+
+clipboard_is() {
+    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
+# The field's menu is a window of the program's own beside its main one.
+menu_open() {
+    [ "$(xdotool search --all --onlyvisible --pid "$MIRVANE_PID" 2>/dev/null | wc -l)" -ge 2 ]
+}
+
+menu_closed() {
+    ! menu_open
+}
+
+# A press on the other window gives it the focus, as openbox gives it.
+other_active() {
+    local other
+    other=$(xdotool search --limit 1 --name "^$OTHER_TITLE\$" 2>/dev/null) || return 1
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$other" ] && return 0
+    xdotool mousemove --sync 520 520 click 1
+    return 1
+}
+
+picture() {
+    xwd -id "$WID" -silent | xwdtopnm 2>/dev/null | md5sum
+}
+
+# The window at rest, once another window has taken the focus, so that no
+# caret blinks in it: the same picture over 0.9 s, looked at every 0.3 s,
+# which no phase of a blinking caret lasts through.
+settled_picture() {
+    local first sample
+    first=$(picture)
+    for sample in 1 2 3; do
+        sleep 0.3
+        [ "$(picture)" = "$first" ] || return 1
+    done
+    echo "$first"
+}
+
+picture_at_rest() {
+    REST=$(settled_picture) && [ -n "$REST" ]
+}
+
+# start_in LOCALE: the program, with the user's language that of LOCALE.
+start_in() {
+    export LC_ALL=$1
+    start_mirvane
+    wait_until 10 "the window to be active" is_active
+}
+
+# expect_copy KEY: "100 uH", selected in L, is copied by the entry of L's
+# menu that KEY chooses.
+expect_copy() {
+    local key=$1
+    click_at 1 "$LT_SPOT"
+    type_text 100u
+    printf 'before' | xclip -selection clipboard
+    xdotool key --clearmodifiers ctrl+a
+    right_press "$LT_SPOT"
+    wait_until 10 "L's menu to open" menu_open
+    xdotool key "$key"
+    wait_until 10 "the entry under $key to close the menu" menu_closed
+    wait_until 10 "the entry under $key to copy L's value" clipboard_is "100 uH"
+}
+
+start_desktop
+unset LANGUAGE
+
+note "under C the window rests as it is drawn"
+start_in C
+xlogo -title "$OTHER_TITLE" -geometry 40x40+500+500 >/dev/null 2>&1 &
+OTHER_PID=$!
+wait_until 10 "another window to take the focus" other_active
+wait_until 10 "the window to rest" picture_at_rest
+rest_in_c=$REST
+click_at 1 "$LAMP"
+expect_exit 0
+
+note "under de_DE it rests in the very same pixels"
+start_in de_DE.UTF-8
+wait_until 10 "another window to take the focus" other_active
+wait_until 10 "the window to rest" picture_at_rest
+[ "$REST" = "$rest_in_c" ] || fail "the window at rest under de_DE differs from C's"
+
+note "under de_DE, K in L's menu is Kopieren"
+expect_copy k
+click_at 1 "$LAMP"
+expect_exit 0
+
+note "under fr_FR, I in L's menu is Copier"
+start_in fr_FR.UTF-8
+expect_copy i
+click_at 1 "$LAMP"
+expect_exit 0
+
+note "under C, C in L's menu is Copy"
+start_in C
+expect_copy c
+click_at 1 "$LAMP"
+expect_exit 0
