@@ -8,6 +8,7 @@
 
 namespace {
 
+// The reasons are marked where they are given, for the translators' tools.
 Refusal Refused(const char *reason)
 {
     return Refusal{QCoreApplication::translate("SeriesResistance", reason)};
@@ -31,16 +32,21 @@ QStringView WithoutUnit(QStringView text)
 std::variant<double, Refusal> SeriesResistance(QStringView text, Comma comma)
 {
     if (WithoutLeadingBlanks(text).isEmpty())
-        return Refused("Type the resistance in ohms, or 0 for none");
+        return Refused(
+            QT_TRANSLATE_NOOP("SeriesResistance", "Type the resistance in ohms, or 0 for none"));
     const std::optional<PrefixedNumber> number = ReadPrefixedNumber(text, u"mkKM", comma);
     if (!number)
-        return Refused("A resistance begins with a number of ohms");
+        return Refused(
+            QT_TRANSLATE_NOOP("SeriesResistance", "A resistance begins with a number of ohms"));
     if (!WithoutLeadingBlanks(WithoutUnit(number->rest)).isEmpty())
-        return Refused("Only m, k or M and then \u03A9 or ohm may follow the number");
+        return Refused(QT_TRANSLATE_NOOP(
+            "SeriesResistance", "Only m, k or M and then \u03A9 or ohm may follow the number"));
     if (number->value < 0)
-        return Refused("A resistance cannot be negative; 0 takes it away");
+        return Refused(QT_TRANSLATE_NOOP("SeriesResistance",
+                                         "A resistance cannot be negative; 0 takes it away"));
     if (!std::isfinite(number->value))
-        return Refused("That resistance is too large to compute with");
+        return Refused(
+            QT_TRANSLATE_NOOP("SeriesResistance", "That resistance is too large to compute with"));
     // No minus sign for a typed -0.
     return number->value == 0 ? 0.0 : number->value;
 }
