@@ -117,7 +117,13 @@ std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, d
     std::optional<Best> best;
     for (const Connection connection : {Connection::InParallel, Connection::InSeries}) {
         const bool summed = connection == SummedConnection(quantity);
-        for (auto a = values.begin(); a != values.end(); ++a) {
+        // With b ≥ a, a sum is at least 2a and a reciprocal sum at least a/2
+        // and below a. So of the first parts a above value/2 in a sum, or 2 ×
+        // value in a reciprocal sum, the first one comes nearest, and of those
+        // below the value in a reciprocal sum the last one.
+        const auto below = std::lower_bound(values.begin(), values.end(), value);
+        auto a = summed || below == values.begin() ? values.begin() : below - 1;
+        for (; a != values.end(); ++a) {
             const auto above = std::lower_bound(a, values.end(), ExactPartner(*a, value, summed));
             for (const auto b : {above == a ? above : above - 1, above}) {
                 if (b == values.end())
@@ -128,6 +134,8 @@ std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, d
                                 connection, summed, miss};
                 }
             }
+            if (*a > (summed ? value / 2 : 2 * value))
+                break;
         }
     }
     if (!best)
