@@ -5,6 +5,7 @@
 // goal is at most 1: the search may cost no more than one key.
 
 #include "bench/benchmark_times.h"
+#include "bench/throwaway_settings.h"
 #include "calculator/frequency.h"
 #include "calculator/standard_parts.h"
 #include "main_window/mirvane.h"
@@ -72,14 +73,8 @@ void PrintRatio(const std::map<std::string, double> &times, const char *name)
 
 int main(int argc, char *argv[])
 {
-    // The window saves its place when it closes; that goes to a folder that
-    // the run removes.
     QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", settings.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseThrowawaySettings(settings);
     QApplication application(argc, argv);
     Mirvane window;
     window.Load();
