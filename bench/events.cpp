@@ -15,6 +15,7 @@
 // MOVES of each kind (100000 by default), KEYS of each kind (40), and LONG
 // digits for the megabyte (1048576; ten times as many for the ten megabytes).
 
+#include "bench/throwaway_settings.h"
 #include "main_window/mirvane.h"
 
 #include <QApplication>
@@ -134,14 +135,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s [MOVES [KEYS [LONG]]]\n", argv[0]);
         return 2;
     }
-    // The window saves its place when it closes; that goes to a folder that
-    // the run removes, which also serves Qt as its runtime folder if needed.
     QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", settings.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseThrowawaySettings(settings);
     QApplication application(argc, argv);
 
     // Leading zeros keep the number, and so the result, of the short text.

@@ -7,6 +7,7 @@
 // 2 for a rewriting in proportion to the text's length and nears 4 for one
 // in proportion to its square; the goal is at most 2.5.
 
+#include "bench/benchmark_times.h"
 #include "calculator/frequency.h"
 #include "calculator/leading_number.h"
 #include "settings/settings_store.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,60 +122,24 @@ void BM_RewriteTwiceTheDuplicates(benchmark::State &state)
 }
 BENCHMARK(BM_RewriteTwiceTheDuplicates);
 
-// Keeps the CPU time per iteration of each benchmark, the median of the
-// repetitions where there are several.
-class Collector : public benchmark::ConsoleReporter
-{
-public:
-    Collector()
-        : ConsoleReporter(OO_Tabular)
-    { }
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || median))
-                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        }
-    }
-
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Repetitions give a median that one noisy stretch cannot move; options
-    // given on the command line come later and win.
-    std::vector<char *> arguments{argv[0]};
-    std::string repetitions = "--benchmark_repetitions=9";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    arguments.push_back(repetitions.data());
-    arguments.push_back(aggregates.data());
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    int count = int(arguments.size());
-    arguments.push_back(nullptr);
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    const std::optional<std::map<std::string, double>> run = RunBenchmarks(argc, argv);
+    if (!run)
         return 2;
-
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    const auto leading = collector.times.find("BM_LeadingNumber");
-    const auto reference = collector.times.find("BM_FromChars");
-    if (leading != collector.times.end() && reference != collector.times.end()) {
+    const std::map<std::string, double> &times = *run;
+    const auto leading = times.find("BM_LeadingNumber");
+    const auto reference = times.find("BM_FromChars");
+    if (leading != times.end() && reference != times.end()) {
         const double ratio = leading->second / reference->second;
         std::printf("\nLeadingNumber / from_chars: %.2f   target <= 1.50: %s\n", ratio,
                     ratio <= 1.5 ? "met" : "MISSED");
     }
-    const auto shorter = collector.times.find("BM_RewriteDuplicates");
-    const auto longer = collector.times.find("BM_RewriteTwiceTheDuplicates");
-    if (shorter != collector.times.end() && longer != collector.times.end()) {
+    const auto shorter = times.find("BM_RewriteDuplicates");
+    const auto longer = times.find("BM_RewriteTwiceTheDuplicates");
+    if (shorter != times.end() && longer != times.end()) {
         const double ratio = longer->second / shorter->second;
         std::printf("rewriting twice the lines / the lines: %.2f   target <= 2.50: %s\n", ratio,
                     ratio <= 2.5 ? "met" : "MISSED");

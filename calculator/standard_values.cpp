@@ -1,5 +1,6 @@
 #include "calculator/standard_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -121,4 +122,15 @@ std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double v
         break;
     }
     return ShownEntry(quantity, ValueAt(table, index));
+}
+
+std::vector<Decimal> StandardValues(Series series, int lowest, int highest)
+{
+    const Table &table = TableOf(series);
+    const auto length = static_cast<long long>(table.values.size());
+    std::vector<Decimal> values;
+    values.reserve(std::size_t(std::max(0LL, (highest - lowest) * length)));
+    for (long long index = lowest * length; index < highest * length; ++index)
+        values.push_back(ValueAt(table, index));
+    return values;
 }

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 // The IEC 60063 preferred number series that a field steps through.
 enum class Series { E6, E12, E24, E48, E96 };
@@ -30,3 +31,7 @@ enum class Step { Up, Down, DecadeUp, DecadeDown };
 // two, of the one in the step's direction: in E12 from 1.2 nF to 12 nF, from
 // 1.3 nF to 15 nF. Nothing for a value that is not positive and finite.
 std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double value, Step step);
+
+// The series' values from 10^lowest up to, not including, 10^highest, from
+// the smallest up, as the standard prints them.
+std::vector<Decimal> StandardValues(Series series, int lowest, int highest);

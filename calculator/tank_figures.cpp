@@ -2,44 +2,25 @@
 
 #include "calculator/decimal.h"
 #include "calculator/frequency.h"
+#include "calculator/si_text.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cmath>
 
-namespace {
-
-// From yocto to yotta; "µ" is the micro sign.
-constexpr QStringView Prefixes[] = {u"y", u"z", u"a", u"f", u"p", u"n", u"\u00B5", u"m", u"",
-                                    u"k", u"M", u"G", u"T", u"P", u"E", u"Z",      u"Y"};
-constexpr int Unprefixed = 8;
-
-// Beyond the prefixes the number grows digits rather than taking an
-// exponent: such figures come only from values no part has.
-QString SiText(double value, QStringView unit, QStringView decimalPoint)
+// Both values have one sign: the ratio of their square roots cannot overflow
+// where their product does not.
+double Reactance(double inductance, double capacitance)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("\u221E ").append(unit);
-    const Decimal rounded = Significant(value, 4);
-    const int power = LeadingPower(rounded);
-    const int group =
-        std::clamp(power >= 0 ? power / 3 : -((2 - power) / 3), -Unprefixed, Unprefixed);
-    QString text = PointText(rounded, 3 * group).replace(u'.', decimalPoint.toString());
-    return text.append(u' ').append(Prefixes[group + Unprefixed]).append(unit);
+    return std::sqrt(std::abs(inductance)) / std::sqrt(std::abs(capacitance));
 }
-
-} // namespace
 
 QStringList TankFigures(double inductance, double capacitance, double frequency,
                         QStringView decimalPoint)
 {
-    // Both values have one sign: the ratio of their square roots cannot
-    // overflow where their product does not.
-    const double reactance = std::sqrt(std::abs(inductance)) / std::sqrt(std::abs(capacitance));
     return {
         QCoreApplication::translate("TankFigures", "Reactance of L and of C: %1")
-            .arg(SiText(reactance, u"\u03A9", decimalPoint)),
+            .arg(SiText(Reactance(inductance, capacitance), u"\u03A9", decimalPoint)),
         QCoreApplication::translate("TankFigures", "Angular frequency: %1")
             .arg(SiText(TwoPi * frequency, u"rad/s", decimalPoint)),
         QCoreApplication::translate("TankFigures", "Period: %1")

@@ -1,62 +1,30 @@
 #include "calculator/target_frequency.h"
 
 #include "calculator/frequency.h"
-#include "calculator/leading_number.h"
+#include "calculator/prefixed_number.h"
 
 #include <cmath>
 
 namespace {
-
-QStringView WithoutBlanks(QStringView text)
-{
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.sliced(1);
-    return text;
-}
 
 bool PositiveFinite(double value)
 {
     return value > 0 && std::isfinite(value);
 }
 
-double PrefixFactor(char16_t letter)
-{
-    switch (letter) {
-    case u'm':
-        return 1E-3;
-    case u'k':
-    case u'K':
-        return 1E3;
-    case u'M':
-        return 1E6;
-    case u'G':
-        return 1E9;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 std::optional<double> TargetFrequency(QStringView text, Comma comma)
 {
-    const qsizetype length = LeadingNumberLength(text, comma);
-    if (length == 0)
+    const std::optional<PrefixedNumber> number = ReadPrefixedNumber(text, u"mkKMG", comma);
+    if (!number)
         return std::nullopt;
-    double frequency = LeadingNumber(text, comma);
-    QStringView rest = WithoutBlanks(text.sliced(length));
-    if (!rest.isEmpty()) {
-        const double factor = PrefixFactor(rest.front().unicode());
-        if (factor != 0) {
-            frequency *= factor;
-            rest = rest.sliced(1);
-        }
-    }
+    QStringView rest = number->rest;
     if (rest.startsWith(u"Hz", Qt::CaseInsensitive))
         rest = rest.sliced(2);
-    if (!WithoutBlanks(rest).isEmpty() || !PositiveFinite(frequency))
+    if (!WithoutLeadingBlanks(rest).isEmpty() || !PositiveFinite(number->value))
         return std::nullopt;
-    return frequency;
+    return number->value;
 }
 
 std::variant<UnitEntry, Missing> Solve(Quantity quantity, QStringView frequencyText,

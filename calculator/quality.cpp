@@ -1,0 +1,32 @@
+#include "calculator/quality.h"
+
+#include "calculator/decimal.h"
+#include "calculator/frequency.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+// Below it the tank's own response is overdamped: it settles without ringing.
+constexpr double RingingQ = 0.5;
+
+} // namespace
+
+std::optional<QString> QualityText(double reactance, double frequency, double resistance,
+                                   QStringView decimalPoint)
+{
+    const double quality = reactance / resistance;
+    if (!(resistance > 0) || !std::isfinite(resistance) || !std::isfinite(quality))
+        return std::nullopt;
+    const QString separator = decimalPoint.toString();
+    if (quality < RingingQ) {
+        return QCoreApplication::translate("TankFigures",
+                                           "Q under %1: too damped to ring, no bandwidth")
+            .arg(QString::number(RingingQ).replace(u'.', separator));
+    }
+    return QCoreApplication::translate("TankFigures", "Q %1, bandwidth %2")
+        .arg(PointText(Significant(quality, 3), 0).replace(u'.', separator),
+             FrequencyText(frequency / quality, decimalPoint));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// A value with four significant digits, an SI prefix from yocto to yotta and
+// the given decimal separator: "258.2 Ω", "2.433 µs", "1.884 km".
+QString SiText(double value, QStringView unit, QStringView decimalPoint);

@@ -1,0 +1,167 @@
+#include "calculator/frequency.h"
+#include "calculator/standard_parts.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(Quantity)
+Q_DECLARE_METATYPE(Series)
+
+namespace {
+
+// What a solve for the frequency gives with the other part.
+double Solved(double frequency, double other)
+{
+    return 1 / ((TwoPi * frequency) * (TwoPi * frequency) * other);
+}
+
+double Miss(double value, double target)
+{
+    return std::abs(std::sqrt(target / value) - 1);
+}
+
+double ValueOf(const Decimal &decimal)
+{
+    return double(decimal.digits) * std::pow(10.0, decimal.exponent);
+}
+
+} // namespace
+
+class TestStandardParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lines_data()
+    {
+        QTest::addColumn<Quantity>("solved");
+        QTest::addColumn<Series>("series");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("other");
+        QTest::addColumn<QString>("decimalPoint");
+        QTest::addColumn<QStringList>("lines");
+        const auto L = Quantity::Inductance;
+        const auto C = Quantity::Capacitance;
+        QTest::newRow("C between two, for 455 kHz")
+            << C << Series::E12 << Solved(455 * 1E3, 100 * 1E-6) << 100 * 1E-6 << "."
+            << QStringList{"Nearest E12 part, 1.2 nF: 459.44 KHz",
+                           "1.2 nF and 22 pF in parallel: 455.29 KHz"};
+        QTest::newRow("decimal comma")
+            << C << Series::E12 << Solved(455 * 1E3, 100 * 1E-6) << 100 * 1E-6 << ","
+            << QStringList{"Nearest E12 part, 1.2 nF: 459,44 KHz",
+                           "1.2 nF and 22 pF in parallel: 455,29 KHz"};
+        QTest::newRow("E96, for 455 kHz")
+            << C << Series::E96 << Solved(455 * 1E3, 100 * 1E-6) << 100 * 1E-6 << "."
+            << QStringList{"Nearest E96 part, 1.21 nF: 457.54 KHz",
+                           "1.21 nF and 13.7 pF in parallel: 454.97 KHz"};
+        // A pair that gives the same value is no nearer than the part itself.
+        QTest::newRow("on a standard value") << C << Series::E12 << 1.5 * 1E-9 << 100 * 1E-6 << "."
+                                             << QStringList{"Nearest E12 part, 1.5 nF: 410.94 KHz"};
+        QTest::newRow("at a decade's edge, C in series")
+            << C << Series::E12 << 0.99 * 1E-9 << 100 * 1E-6 << "."
+            << QStringList{"Nearest E12 part, 1 nF: 503.29 KHz",
+                           "1.8 nF and 2.2 nF in series: 505.83 KHz"};
+        QTest::newRow("C in series for 7.1 MHz")
+            << C << Series::E24 << Solved(7.1 * 1E6, 1 * 1E-6) << 1 * 1E-6 << "."
+            << QStringList{"Nearest E24 part, 510 pF: 7.05 MHz",
+                           "510 pF and 33 nF in series: 7.10 MHz"};
+        QTest::newRow("L in parallel for 1 MHz")
+            << L << Series::E12 << Solved(1 * 1E6, 150 * 1E-12) << 150 * 1E-12 << "."
+            << QStringList{"Nearest E12 part, 180 uH: 968.59 KHz",
+                           "180 uH and 2.7 mH in parallel: 1.00 MHz"};
+        QTest::newRow("L in series for 50 Hz")
+            << L << Series::E24 << Solved(50, 10 * 1E-3) << 10 * 1E-3 << "."
+            << QStringList{"Nearest E24 part, 1 mH: 50.33 Hz",
+                           "1 mH and 13 uH in series: 50.01 Hz"};
+        QTest::newRow("L under a microhenry, E6")
+            << L << Series::E6 << 0.65 * 1E-6 << 100 * 1E-12 << "."
+            << QStringList{"Nearest E6 part, 0.68 uH: 19.30 MHz",
+                           "0.68 uH and 15 uH in parallel: 19.73 MHz"};
+        QTest::newRow("far below any part")
+            << C << Series::E12 << 1e-20 << 1.0 << "." << QStringList{};
+        QTest::newRow("far above any part")
+            << L << Series::E12 << 1e3 << 1e-12 << "." << QStringList{};
+        QTest::newRow("zero") << C << Series::E12 << 0.0 << 1e-4 << "." << QStringList{};
+        QTest::newRow("negative") << C << Series::E12 << -1e-9 << 1e-4 << "." << QStringList{};
+        QTest::newRow("infinite") << C << Series::E12 << std::numeric_limits<double>::infinity()
+                                  << 1e-4 << "." << QStringList{};
+        QTest::newRow("not a number")
+            << C << Series::E12 << std::numeric_limits<double>::quiet_NaN() << 1e-4 << "."
+            << QStringList{};
+    }
+
+    void lines()
+    {
+        QFETCH(Quantity, solved);
+        QFETCH(Series, series);
+        QFETCH(double, value);
+        QFETCH(double, other);
+        QFETCH(QString, decimalPoint);
+        QFETCH(QStringList, lines);
+        QCOMPARE(StandardPartLines(solved, series, value, other, decimalPoint), lines);
+    }
+
+    // Against every pair and every part of the decades looked through, for
+    // targets across six decades of each series.
+    void nothing_comes_nearer_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<Series>("series");
+        for (Series series : AllSeries) {
+            for (Quantity quantity : {Quantity::Inductance, Quantity::Capacitance}) {
+                QTest::addRow("%s %s", qPrintable(SeriesName(series).toString()),
+                              quantity == Quantity::Inductance ? "L" : "C")
+                    << quantity << series;
+            }
+        }
+    }
+
+    void nothing_comes_nearer()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(Series, series);
+        const double lowest = quantity == Quantity::Inductance ? 1e-7 : 1e-11;
+        for (double target = lowest * 1.0123; target < lowest * 1e4; target *= 1.37) {
+            const int decade = int(std::floor(std::log10(target)));
+            std::vector<double> values;
+            for (const Decimal &decimal : StandardValues(series, decade - 2, decade + 3))
+                values.push_back(ValueOf(decimal));
+            double nearest = INFINITY;
+            double pair = INFINITY;
+            for (std::size_t a = 0; a < values.size(); ++a) {
+                nearest = std::min(nearest, Miss(values[a], target));
+                for (std::size_t b = a; b < values.size(); ++b) {
+                    const double sum = values[a] + values[b];
+                    pair = std::min(
+                        {pair, Miss(sum, target), Miss(values[a] * values[b] / sum, target)});
+                }
+            }
+            const std::optional<UnitEntry> single = NearestStandard(quantity, series, target);
+            const std::optional<StandardPair> best = BestStandardPair(quantity, series, target);
+            QVERIFY(single);
+            QVERIFY(best);
+            QVERIFY2(Miss(single->value, target) <= nearest * (1 + 1e-9) + 1e-15,
+                     qPrintable(QString::number(target) + u' ' + single->text));
+            QVERIFY2(Miss(best->value, target) <= pair * (1 + 1e-9) + 1e-15,
+                     qPrintable(QString::number(target) + u' ' + best->first.text + u' '
+                                + best->second.text));
+        }
+    }
+
+    void values_of_decades()
+    {
+        const std::vector<Decimal> values = StandardValues(Series::E6, -1, 1);
+        QStringList shown;
+        for (const Decimal &decimal : values)
+            shown.append(PointText(decimal, 0));
+        QCOMPARE(
+            shown,
+            QStringLiteral("0.10 0.15 0.22 0.33 0.47 0.68 1.0 1.5 2.2 3.3 4.7 6.8").split(u' '));
+        QVERIFY(StandardValues(Series::E96, 2, 2).empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStandardParts)
+#include "test_standard_parts.moc"
