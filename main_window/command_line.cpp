@@ -63,19 +63,23 @@ void AddOptions(QCommandLineParser &parser, bool showQtOptions)
     }
 }
 
-int Print(const QString &text)
+// Standard output that was closed at the start now leads to /dev/null, which
+// takes everything; the answer is refused as a write there would have been.
+int Print(const QString &text, bool outputClosed)
 {
     const QByteArray bytes = text.toLocal8Bit();
     const auto size = static_cast<std::size_t>(bytes.size());
-    if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
+    if (!outputClosed && std::fwrite(bytes.constData(), 1, size, stdout) == size
+        && std::fflush(stdout) == 0)
         return 0;
-    std::fprintf(stderr, "mirvane: cannot write to standard output: %s\n", std::strerror(errno));
+    std::fprintf(stderr, "mirvane: cannot write to standard output: %s\n",
+                 std::strerror(outputClosed ? EBADF : errno));
     return 1;
 }
 
 // The usage line names the program as the user calls it, whatever path
 // started it.
-int PrintHelp(bool showQtOptions)
+int PrintHelp(bool showQtOptions, bool outputClosed)
 {
     int argc = 1;
     char name[] = "mirvane";
@@ -83,7 +87,7 @@ int PrintHelp(bool showQtOptions)
     const QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     AddOptions(parser, showQtOptions);
-    return Print(parser.helpText());
+    return Print(parser.helpText(), outputClosed);
 }
 
 int Refuse(const QString &problem)
@@ -132,7 +136,7 @@ bool GraphicalSession()
 
 } // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char *argv[])
+std::optional<int> AnswerCommandLine(int argc, char *argv[], bool outputClosed)
 {
     QCommandLineParser parser;
     // Qt's own options are words after a single dash, -platform or -display.
@@ -145,11 +149,11 @@ std::optional<int> AnswerCommandLine(int argc, char *argv[])
     if (!parser.parse(arguments))
         return Refuse(ParseError(parser, arguments));
     if (parser.isSet(QStringLiteral("help-all")))
-        return PrintHelp(true);
+        return PrintHelp(true, outputClosed);
     if (parser.isSet(QStringLiteral("help")))
-        return PrintHelp(false);
+        return PrintHelp(false, outputClosed);
     if (parser.isSet(QStringLiteral("version")))
-        return Print(QStringLiteral("mirvane " MIRVANE_VERSION "\n"));
+        return Print(QStringLiteral("mirvane " MIRVANE_VERSION "\n"), outputClosed);
     if (!parser.positionalArguments().isEmpty()) {
         return Refuse(QStringLiteral("unexpected argument '%1'")
                           .arg(parser.positionalArguments().constFirst()));

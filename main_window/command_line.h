@@ -6,6 +6,7 @@
 // the program when there is no display, and --help and --version need none.
 // Help and version go to standard output; a mistaken option or argument, a
 // start without a graphical session, or an answer that standard output could
-// not take, is told in one line on standard error. Gives the exit status when
-// the program is to end without a window, nothing when the window is wanted.
-std::optional<int> AnswerCommandLine(int argc, char *argv[]);
+// not take (or that it cannot, `outputClosed` at the start), is told in one
+// line on standard error. Gives the exit status when the program is to end
+// without a window, nothing when the window is wanted.
+std::optional<int> AnswerCommandLine(int argc, char *argv[], bool outputClosed);
