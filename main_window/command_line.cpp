@@ -71,16 +71,19 @@ void AddOptions(QCommandLineParser &parser, bool showQtOptions)
     }
 }
 
-int Print(const QString &text)
+// Standard output that was closed at the start now leads to /dev/null, which
+// takes everything; the answer is refused as a write there would have been.
+int Print(const QString &text, bool outputClosed)
 {
     const QByteArray bytes = text.toLocal8Bit();
     const auto size = static_cast<std::size_t>(bytes.size());
-    if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
+    if (!outputClosed && std::fwrite(bytes.constData(), 1, size, stdout) == size
+        && std::fflush(stdout) == 0)
         return 0;
     std::fprintf(
         stderr, "mirvane: %s\n",
         qPrintable(QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
-                       .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+                       .arg(QString::fromLocal8Bit(std::strerror(outputClosed ? EBADF : errno)))));
     return 1;
 }
 
@@ -94,13 +97,13 @@ std::unique_ptr<QCoreApplication> NamedApplication()
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-int PrintHelp(bool showQtOptions)
+int PrintHelp(bool showQtOptions, bool outputClosed)
 {
     const std::unique_ptr<QCoreApplication> application =
         QCoreApplication::instance() != nullptr ? nullptr : NamedApplication();
     QCommandLineParser parser;
     AddOptions(parser, showQtOptions);
-    return Print(parser.helpText());
+    return Print(parser.helpText(), outputClosed);
 }
 
 int Refuse(const QString &problem)
@@ -152,7 +155,8 @@ bool GraphicalSession()
 
 } // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char *argv[], const UserLanguage &language)
+std::optional<int> AnswerCommandLine(int argc, char *argv[], const UserLanguage &language,
+                                     bool outputClosed)
 {
     // Translations need an application to be installed in; an English
     // start-up, most of which opens the window, pays for none.
@@ -172,11 +176,11 @@ std::optional<int> AnswerCommandLine(int argc, char *argv[], const UserLanguage 
     if (!parser.parse(arguments))
         return Refuse(ParseError(parser, arguments));
     if (parser.isSet(QStringLiteral("help-all")))
-        return PrintHelp(true);
+        return PrintHelp(true, outputClosed);
     if (parser.isSet(QStringLiteral("help")))
-        return PrintHelp(false);
+        return PrintHelp(false, outputClosed);
     if (parser.isSet(QStringLiteral("version")))
-        return Print(QStringLiteral("mirvane " MIRVANE_VERSION "\n"));
+        return Print(QStringLiteral("mirvane " MIRVANE_VERSION "\n"), outputClosed);
     if (!parser.positionalArguments().isEmpty()) {
         return Refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                           .arg(parser.positionalArguments().constFirst()));

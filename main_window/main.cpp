@@ -21,13 +21,18 @@ namespace {
 // A standard descriptor that the caller left closed would be taken by the
 // next file that the program opens, the X connection among them, and a
 // warning would then be written into the X protocol stream and hang the
-// program. /dev/null takes its place.
-void OpenClosedStandardDescriptors()
+// program. /dev/null takes its place. Returns whether standard output was
+// closed, which /dev/null then hides.
+bool OpenClosedStandardDescriptors()
 {
+    bool outputClosed = false;
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
             ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+            outputClosed = outputClosed || fd == STDOUT_FILENO;
+        }
     }
+    return outputClosed;
 }
 
 // Placing the window and keeping it above the others need X11: on a Wayland
@@ -43,12 +48,12 @@ void PreferX11()
 
 int main(int argc, char *argv[])
 {
-    OpenClosedStandardDescriptors();
+    const bool outputClosed = OpenClosedStandardDescriptors();
     // A desktop launch may leave standard error a pipe that nobody reads: a
     // warning then fails to be written instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
     const UserLanguage language;
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv, language))
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv, language, outputClosed))
         return *status;
     PreferX11();
     WatchForUnreachableDisplay();

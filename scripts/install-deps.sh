@@ -51,7 +51,8 @@ test_packages=(
     wmctrl             # window manager requests: move, close
     weston             # a headless Wayland compositor
     qt6-wayland        # Qt's Wayland platform plugin
-    locales            # localedef: the locales with a decimal comma
+    locales            # locale-gen: the locales with a decimal comma
+    strace             # kills a save at each of its system calls
     mount              # mount, umount: the small file systems of the write-failure tests
     python3            # compares the window's icon with the drawn one
 
@@ -124,9 +125,16 @@ done
 # The commands that make up for what is missing, in one line for sh -c.
 commands=()
 ((${#missing[@]} == 0)) || commands+=("apt-get install --no-install-recommends ${missing[*]}")
+# Debian's way: a locale listed in /etc/locale.gen, which locale-gen makes.
+# One made by localedef alone would go at locale-gen's next run.
+locale_line() {
+    echo "$1.UTF-8 UTF-8"
+}
 for name in "${missing_locales[@]}"; do
-    commands+=("localedef -i $name -f UTF-8 $name.UTF-8")
+    line=$(locale_line "$name")
+    commands+=("{ grep -qx \"$line\" /etc/locale.gen || echo \"$line\" >>/etc/locale.gen; }")
 done
+((${#missing_locales[@]} == 0)) || commands+=("locale-gen")
 joined=$(printf ' && %s' "${commands[@]}")
 joined=${joined# && }
 
@@ -153,21 +161,18 @@ fi
 mkdir -p build
 log=$PWD/build/install-deps.log
 : >"$log"
-run_logged() {
-    if ! "$@" >>"$log" 2>&1; then
-        echo "--- the last lines of $log" >&2
-        tail -n 25 "$log" >&2
-        echo "$1 failed; its whole output is in $log" >&2
-        exit 1
-    fi
-}
+source scripts/logged.sh
 if ((${#missing[@]} > 0)); then
     echo "Installing ${#missing[@]} packages, and what they need, for the steps $* (apt's progress: $log)"
     export DEBIAN_FRONTEND=noninteractive
-    run_logged apt-get update
-    run_logged apt-get install -y --no-install-recommends "${missing[@]}"
+    run_logged "$log" apt-get update
+    run_logged "$log" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-for name in "${missing_locales[@]}"; do
-    echo "Making the locale $name.UTF-8 (the output: $log)"
-    run_logged localedef -i "$name" -f UTF-8 "$name.UTF-8"
-done
+if ((${#missing_locales[@]} > 0)); then
+    for name in "${missing_locales[@]}"; do
+        line=$(locale_line "$name")
+        grep -qx "$line" /etc/locale.gen 2>/dev/null || echo "$line" >>/etc/locale.gen
+    done
+    echo "Making the locales ${missing_locales[*]/%/.UTF-8} (the output: $log)"
+    run_logged "$log" locale-gen
+fi

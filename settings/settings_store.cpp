@@ -3,14 +3,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
+#include <climits>
 #include <utility>
 
 #include <fcntl.h>
@@ -135,19 +133,50 @@ void EndLine(QByteArray &text, QByteArrayView newline)
 
 // Why a system call failed, with a full disk named as such: the system's
 // own words for it do not say "disk".
-QString Reason(int error)
+QByteArray Reason(int error)
 {
-    const QString text = qt_error_string(error);
+    const QByteArray text = qt_error_string(error).toUtf8();
     if (error == ENOSPC)
-        return u"the disk is full ("_s + text + u')';
+        return "the disk is full (" + text + ')';
     if (error == EDQUOT)
-        return u"the disk quota is used up ("_s + text + u')';
+        return "the disk quota is used up (" + text + ')';
     return text;
 }
 
-QByteArray Encoded(const QString &name)
+// A file name for a message: its UTF-8 as it is, and each byte that is no
+// part of UTF-8 as \xNN, so that the message names that very file. The
+// warning log decodes its text as UTF-8, which would turn such bytes into
+// U+FFFD and name another file.
+QByteArray Shown(QByteArrayView name)
 {
-    return QFile::encodeName(name);
+    QByteArray shown;
+    for (qsizetype i = 0; i < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        const qsizetype length = lead < 0x80                    ? 1
+                                 : lead >= 0xc2 && lead <= 0xdf ? 2
+                                 : lead >= 0xe0 && lead <= 0xef ? 3
+                                 : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                                : 0;
+        const QByteArrayView sequence = name.sliced(i, std::min(length, name.size() - i));
+        // Decoding gives U+FFFD for an overlong form or a surrogate, which
+        // then encodes to other bytes.
+        if (length > 0 && sequence.size() == length
+            && QString::fromUtf8(sequence).toUtf8() == sequence) {
+            shown += sequence;
+            i += length;
+        } else {
+            shown += "\\x" + QByteArray::number(lead, 16).rightJustified(2, '0');
+            ++i;
+        }
+    }
+    return shown;
+}
+
+// The folder part of a file name, which holds a slash.
+QByteArray FolderOf(const QByteArray &name)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    return slash == 0 ? "/"_ba : name.first(slash);
 }
 
 // A descriptor that is closed with its owner.
@@ -196,21 +225,21 @@ struct Store
     // Whether the file holds more than `bytes`.
     bool cut = false;
     // Why a file that is there gives no bytes; empty when it could be read.
-    QString problem;
+    QByteArray problem;
     // The file's permissions; absent when there is no file.
     std::optional<mode_t> mode;
 };
 
-Store ReadStore(const QString &path)
+Store ReadStore(const QByteArray &path)
 {
-    const auto unusable = [](const QString &reason) { return Store{{}, false, reason, {}}; };
+    const auto unusable = [](const QByteArray &reason) { return Store{{}, false, reason, {}}; };
     // A link is followed: the store may live elsewhere, among a user's dotfiles.
-    const Descriptor file(::open(Encoded(path).constData(), O_RDONLY | OpenFlags));
+    const Descriptor file(::open(path.constData(), O_RDONLY | OpenFlags));
     if (file.get() < 0)
-        return errno == ENOENT ? Store() : unusable(u"cannot read the file: "_s + Reason(errno));
+        return errno == ENOENT ? Store() : unusable("cannot read the file: " + Reason(errno));
     struct stat status = {};
     if (!IsRegular(file.get(), &status))
-        return unusable(u"the file is not a regular file"_s);
+        return unusable("the file is not a regular file");
     // The bound holds even for a file that grows while it is read.
     QByteArray bytes(MaximumSize + 1, Qt::Uninitialized);
     qsizetype size = 0;
@@ -219,7 +248,7 @@ Store ReadStore(const QString &path)
         if (got == 0)
             break;
         if (got < 0 && errno != EINTR)
-            return unusable(u"cannot read the file: "_s + Reason(errno));
+            return unusable("cannot read the file: " + Reason(errno));
         size += std::max<ssize_t>(got, 0);
     }
     bytes.truncate(size);
@@ -233,29 +262,52 @@ Store ReadStore(const QString &path)
 
 // Where the store's bytes are to be written: at the end of the links that
 // stand at `path`, so that a link stays a link, even one whose file does not
-// exist yet. Absent for links that go round in a loop.
-std::optional<QString> StoreTarget(const QString &path)
+// exist yet. Absent for links that go round in a loop, or cannot be read.
+std::optional<QByteArray> StoreTarget(const QByteArray &path)
 {
     // The limit of links that the system itself follows in one path.
     constexpr int MaximumLinks = 40;
-    QString target = path;
+    QByteArray target = path;
     for (int links = 0; links < MaximumLinks; ++links) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
+        struct stat status = {};
+        if (::lstat(target.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
             return target;
-        target = info.symLinkTarget();
+        QByteArray next(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size = ::readlink(target.constData(), next.data(), size_t(next.size()));
+        if (size < 0 || size == next.size())
+            return std::nullopt;
+        next.truncate(size);
+        target = next.startsWith('/') ? next : FolderOf(target) + '/' + next;
     }
     return std::nullopt;
 }
 
 // A name beside the store that nothing holds yet, not even a dangling link.
-QString FreeName(const QString &base)
+QByteArray FreeName(const QByteArray &base)
 {
-    QString name = base;
+    QByteArray name = base;
     struct stat status = {};
-    for (int n = 2; ::lstat(Encoded(name).constData(), &status) == 0; ++n)
-        name = base + u'.' + QString::number(n);
+    for (int n = 2; ::lstat(name.constData(), &status) == 0; ++n)
+        name = base + '.' + QByteArray::number(n);
     return name;
+}
+
+// Makes the folder and those above it that are missing, each readable by its
+// owner only, as the XDG base directory rules ask; returns why it could not,
+// or nothing. Not std::filesystem::create_directories or QDir::mkpath: they
+// give a new folder the umask's permissions.
+QByteArray MakeFolder(const QByteArray &folder)
+{
+    struct stat status = {};
+    if (::stat(folder.constData(), &status) == 0)
+        return S_ISDIR(status.st_mode) ? QByteArray() : Reason(ENOTDIR);
+    if (errno != ENOENT)
+        return Reason(errno);
+    if (folder.lastIndexOf('/') > 0) {
+        if (const QByteArray problem = MakeFolder(FolderOf(folder)); !problem.isEmpty())
+            return problem;
+    }
+    return ::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST ? QByteArray() : Reason(errno);
 }
 
 // The lock that two saves of the store take in turn: flock() on a file
@@ -269,21 +321,21 @@ QString FreeName(const QString &base)
 class StoreLock
 {
 public:
-    explicit StoreLock(const QString &name)
-        : m_file(
-            ::open(Encoded(name).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | OpenFlags, 0600))
+    explicit StoreLock(const QByteArray &name)
+        : m_file(::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | OpenFlags, 0600))
+        , m_name(name)
     {
         struct stat status = {};
         if (m_file.get() < 0)
             m_problem = errno == ELOOP || errno == EISDIR
                             ? NotRegular(name)
-                            : u"cannot create the lock file %1: "_s.arg(name) + Reason(errno);
+                            : "cannot create the lock file " + Shown(name) + ": " + Reason(errno);
         else if (!IsRegular(m_file.get(), &status))
             m_problem = NotRegular(name);
     }
 
     // Waits for the lock for a while; returns why it was not taken, or nothing.
-    QString take()
+    QByteArray take()
     {
         if (!m_problem.isEmpty())
             return m_problem;
@@ -291,38 +343,38 @@ public:
         const QDeadlineTimer deadline(LockWaitMs);
         while (::flock(m_file.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR)
-                return u"cannot lock the file: "_s + Reason(errno);
+                return "cannot lock the file: " + Reason(errno);
             if (deadline.hasExpired())
-                return u"another program keeps the file locked"_s;
+                return "another program keeps the lock file " + Shown(m_name) + " locked";
             QThread::msleep(LockPollMs);
         }
         return {};
     }
 
 private:
-    static QString NotRegular(const QString &name)
+    static QByteArray NotRegular(const QByteArray &name)
     {
-        return u"the lock file %1 is not a regular file"_s.arg(name);
+        return "the lock file " + Shown(name) + " is not a regular file";
     }
 
     Descriptor m_file;
-    QString m_problem;
+    QByteArray m_name;
+    QByteArray m_problem;
 };
 
 // Writes the whole text to a new file of that name, of the program's own, and
 // syncs it; returns why it could not, or nothing.
-QString WriteSynced(const QString &name, const QByteArray &text, std::optional<mode_t> mode)
+QByteArray WriteSynced(const QByteArray &name, const QByteArray &text, std::optional<mode_t> mode)
 {
     // Whatever stands at the name, a link to a file of the user's among them,
     // is removed rather than written through; an empty folder there too.
-    const QByteArray encoded = Encoded(name);
-    if (::unlink(encoded.constData()) != 0 && errno != ENOENT
-        && (errno != EISDIR || ::rmdir(encoded.constData()) != 0))
-        return u"cannot remove "_s + name + u": "_s + Reason(errno);
+    if (::unlink(name.constData()) != 0 && errno != ENOENT
+        && (errno != EISDIR || ::rmdir(name.constData()) != 0))
+        return "cannot remove " + Shown(name) + ": " + Reason(errno);
     Descriptor file(
-        ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | OpenFlags, 0600));
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | OpenFlags, 0600));
     if (file.get() < 0)
-        return u"cannot create "_s + name + u": "_s + Reason(errno);
+        return "cannot create " + Shown(name) + ": " + Reason(errno);
     if (mode && ::fchmod(file.get(), *mode) != 0)
         return Reason(errno);
     for (qsizetype written = 0; written < text.size();) {
@@ -337,36 +389,49 @@ QString WriteSynced(const QString &name, const QByteArray &text, std::optional<m
     if (::fsync(file.get()) != 0 && errno != EINVAL && errno != EROFS)
         return Reason(errno);
     const int closed = file.close();
-    return closed == 0 ? QString() : Reason(closed);
+    return closed == 0 ? QByteArray() : Reason(closed);
 }
 
 // Syncs the folder, so that a file renamed into it is still there after a
 // power cut; returns why it could not, or nothing.
-QString SyncFolder(const QString &folder)
+QByteArray SyncFolder(const QByteArray &folder)
 {
-    const Descriptor directory(
-        ::open(Encoded(folder).constData(), O_RDONLY | O_DIRECTORY | OpenFlags));
+    const Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | OpenFlags));
     if (directory.get() < 0 || (::fsync(directory.get()) != 0 && errno != EINVAL && errno != EROFS))
-        return u"cannot sync the folder "_s + folder + u": "_s + Reason(errno);
+        return "cannot sync the folder " + Shown(folder) + ": " + Reason(errno);
     return {};
 }
 
 } // namespace
 
-QString SettingsFilePath(QStringView application)
+QByteArray SettingsFileName(QStringView application)
 {
     // The base directory rules of XDG, read here rather than through
-    // QStandardPaths, which takes a relative XDG_CONFIG_HOME as it is.
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (QDir::isRelativePath(base))
-        base = QDir::homePath() + u"/.config"_s;
-    const QString name = application.toString();
-    return QDir::cleanPath(base + u'/' + name + u'/' + name + u".conf"_s);
+    // QStandardPaths, which takes a relative XDG_CONFIG_HOME as it is. The
+    // variables are taken as bytes: a name that is not UTF-8 is still a
+    // name, and decoding it, as qEnvironmentVariable, QDir::homePath and
+    // QFile::decodeName do, turns such bytes into U+FFFD and so names
+    // another folder.
+    QByteArray base = qgetenv("XDG_CONFIG_HOME");
+    if (!base.startsWith('/')) {
+        const QByteArray home = qgetenv("HOME");
+        base = (home.isEmpty() ? QFile::encodeName(QDir::homePath()) : home) + "/.config";
+    }
+    const QByteArray name = application.toUtf8();
+    // Latin-1 keeps every byte as one character, so the slashes and dots
+    // that cleanPath works on are all it changes.
+    return QDir::cleanPath(QString::fromLatin1(base + '/' + name + '/' + name + ".conf"))
+        .toLatin1();
+}
+
+QString SettingsFilePath(QStringView application)
+{
+    return QFile::decodeName(SettingsFileName(application));
 }
 
 QByteArray ReadSettingsText(QStringView application)
 {
-    return ReadStore(SettingsFilePath(application)).bytes;
+    return ReadStore(SettingsFileName(application)).bytes;
 }
 
 std::optional<QString> IniValue(QByteArrayView ini, QStringView section, QStringView key)
@@ -439,26 +504,24 @@ QByteArray IniWithValue(QByteArrayView ini, QStringView section, QStringView key
 
 bool WriteSettings(QStringView application, QStringView section, const QList<Setting> &entries)
 {
-    const QString path = SettingsFilePath(application);
-    const auto fail = [&path](const QString &reason) {
-        qWarning("Cannot save the settings to %s: %s", qUtf8Printable(path),
-                 qUtf8Printable(reason));
+    const QByteArray path = SettingsFileName(application);
+    const auto fail = [&path](const QByteArray &reason) {
+        qWarning("Cannot save the settings to %s: %s", Shown(path).constData(), reason.constData());
         return false;
     };
 
-    const QString folder = QFileInfo(path).absolutePath();
-    std::error_code folderError;
-    std::filesystem::create_directories(Encoded(folder).toStdString(), folderError);
-    if (folderError)
-        return fail(u"cannot create the folder "_s + folder + u": "_s
-                    + Reason(folderError.value()));
-    StoreLock lock(path + u".lock"_s);
-    if (const QString problem = lock.take(); !problem.isEmpty())
-        return fail(problem);
-
-    const std::optional<QString> target = StoreTarget(path);
+    const QByteArray folder = FolderOf(path);
+    if (const QByteArray problem = MakeFolder(folder); !problem.isEmpty())
+        return fail("cannot create the folder " + Shown(folder) + ": " + problem);
+    const std::optional<QByteArray> target = StoreTarget(path);
     if (!target)
         return fail(Reason(ELOOP));
+    // Beside the file that the rename replaces, so that two links to one
+    // store take one lock.
+    StoreLock lock(*target + ".lock");
+    if (const QByteArray problem = lock.take(); !problem.isEmpty())
+        return fail(problem);
+
     // What cannot be read is not overwritten: it may hold entries of others.
     const Store store = ReadStore(*target);
     if (!store.problem.isEmpty())
@@ -477,28 +540,30 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
     // risk; this name is only ever used under the lock, where whatever stands
     // there is removed first. (Qt 6.4's commit() also renames after a failed
     // flush.)
-    const QString temporary = *target + u".saving"_s;
-    if (const QString problem = WriteSynced(temporary, text, store.mode); !problem.isEmpty()) {
-        ::unlink(Encoded(temporary).constData());
+    const QByteArray temporary = *target + ".saving";
+    if (const QByteArray problem = WriteSynced(temporary, text, store.mode); !problem.isEmpty()) {
+        ::unlink(temporary.constData());
         return fail(problem);
     }
     // The new file holds only the part of a cut store that was read; the
-    // old one, every byte of it, stays beside it under a name of its own.
-    const QString setAside = store.cut ? FreeName(*target + u".too-large"_s) : QString();
-    if (store.cut && ::rename(Encoded(*target).constData(), Encoded(setAside).constData()) != 0) {
-        const QString reason = Reason(errno);
-        ::unlink(Encoded(temporary).constData());
-        return fail(u"cannot rename the file, larger than %1 bytes, to "_s.arg(MaximumSize)
-                    + setAside + u": "_s + reason);
+    // old one, every byte of it, stays under a name of its own. A second
+    // name for it, and then one rename over the store, so that a save cut
+    // short at any point leaves the store's name to the old file or the new.
+    const QByteArray setAside = store.cut ? FreeName(*target + ".too-large") : QByteArray();
+    if (store.cut && ::link(target->constData(), setAside.constData()) != 0) {
+        const QByteArray reason = Reason(errno);
+        ::unlink(temporary.constData());
+        return fail("cannot keep the file, larger than " + QByteArray::number(MaximumSize)
+                    + " bytes, as " + Shown(setAside) + ": " + reason);
     }
-    if (::rename(Encoded(temporary).constData(), Encoded(*target).constData()) != 0) {
-        const QString reason = Reason(errno);
-        ::unlink(Encoded(temporary).constData());
-        if (store.cut && ::rename(Encoded(setAside).constData(), Encoded(*target).constData()) != 0)
-            return fail(reason + u"; the old file is now "_s + setAside);
+    if (::rename(temporary.constData(), target->constData()) != 0) {
+        const QByteArray reason = Reason(errno);
+        ::unlink(temporary.constData());
+        if (store.cut)
+            ::unlink(setAside.constData());
         return fail(reason);
     }
-    if (const QString problem = SyncFolder(QFileInfo(*target).absolutePath()); !problem.isEmpty())
+    if (const QByteArray problem = SyncFolder(FolderOf(*target)); !problem.isEmpty())
         return fail(problem);
     return true;
 }

@@ -80,6 +80,12 @@ check 0 "$version" '' "$MIRVANE" --version
 check 0 "$version" '' "$MIRVANE" -v
 check 1 '' "$no_output" sh -c '"$0" --version >/dev/full' "$MIRVANE"
 check 1 '' "$no_output" sh -c '"$0" --help >/dev/full' "$MIRVANE"
+# Standard output closed at the start, and then standard error too.
+closed='^mirvane: cannot write to standard output: Bad file descriptor$'
+check 1 '' "$closed" sh -c '"$0" --version >&-' "$MIRVANE"
+check 1 '' "$closed" sh -c '"$0" --help >&-' "$MIRVANE"
+check 1 '' "$closed" sh -c '"$0" --help-all >&-' "$MIRVANE"
+check 1 '' '' sh -c '"$0" --version >&- 2>&-' "$MIRVANE"
 check 1 '' "^mirvane: unknown option '--bogus'$see_help" "$MIRVANE" --bogus
 check 1 '' "^mirvane: unknown option '--bogus'$see_help" "$MIRVANE" --bogus=1
 check 1 '' "^mirvane: unknown option '-x'$see_help" "$MIRVANE" -x

@@ -6,8 +6,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sched.h>
@@ -167,6 +170,65 @@ struct stat StatusOf(const QString &path)
     return status;
 }
 
+// The bytes of the file at a name that may not be UTF-8, which QFile would
+// decode into another name.
+QByteArray BytesAt(const QByteArray &name)
+{
+    QByteArray bytes;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return bytes;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, got);
+    ::close(fd);
+    return bytes;
+}
+
+// The names in a folder, as bytes.
+QList<QByteArray> NamesIn(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    DIR *directory = ::opendir(folder.constData());
+    if (directory == nullptr)
+        return names;
+    while (const dirent *entry = ::readdir(directory)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.append(entry->d_name);
+    }
+    ::closedir(directory);
+    return names;
+}
+
+// A system call of a run as strace names it, and how many calls of that name
+// the run had made when it came, itself included.
+struct SystemCall
+{
+    QByteArray name;
+    int count;
+};
+
+// The calls of an strace log (one call a line, without -f) that come after
+// the line `after`.
+QList<SystemCall> CallsAfter(const QByteArray &log, const QByteArray &after)
+{
+    static const QRegularExpression call(u"^([a-z_0-9]+)\\("_s);
+    QHash<QByteArray, int> counts;
+    QList<SystemCall> calls;
+    bool started = false;
+    for (const QByteArray &line : log.split('\n')) {
+        const QRegularExpressionMatch match = call.match(QString::fromLatin1(line));
+        if (!match.hasMatch())
+            continue;
+        const QByteArray name = match.captured(1).toLatin1();
+        const int count = ++counts[name];
+        if (started)
+            calls.append({name, count});
+        started = started || line.simplified() == after;
+    }
+    return calls;
+}
+
 // The entries that every saving process writes, each with its own value.
 QList<Setting> EntriesOf(const QString &value)
 {
@@ -197,16 +259,21 @@ public:
 
     bool started() { return m_process.waitForStarted(); }
     void go() { m_process.closeWriteChannel(); }
-    // Whether it ended by `deadline` with status 0.
-    bool saved(const QDeadlineTimer &deadline)
+    // Its exit status, where it ended by `deadline` of itself; absent where
+    // it had to be killed or crashed.
+    std::optional<int> status(const QDeadlineTimer &deadline)
     {
         if (!m_process.waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
             m_process.kill();
             m_process.waitForFinished();
-            return false;
+            return std::nullopt;
         }
-        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+        if (m_process.exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        return m_process.exitCode();
     }
+    // Whether it ended by `deadline` with status 0.
+    bool saved(const QDeadlineTimer &deadline) { return status(deadline) == 0; }
     QList<QByteArray> errorLines()
     {
         QByteArray output = m_process.readAllStandardError();
@@ -282,36 +349,46 @@ private slots:
     void path_follows_xdg_config_home_data()
     {
         QTest::addColumn<std::optional<QByteArray>>("xdgConfigHome");
+        QTest::addColumn<QByteArray>("home");
         QTest::addColumn<QString>("application");
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("path");
 
-        QTest::newRow("set") << std::optional<QByteArray>("/srv/conf") << App
-                             << u"/srv/conf/Mirvane/Mirvane.conf"_s;
-        QTest::newRow("set, with a final slash") << std::optional<QByteArray>("/srv/conf/") << App
-                                                 << u"/srv/conf/Mirvane/Mirvane.conf"_s;
-        QTest::newRow("set, another application") << std::optional<QByteArray>("/srv/conf")
-                                                  << u"Other"_s << u"/srv/conf/Other/Other.conf"_s;
-        QTest::newRow("unset") << std::optional<QByteArray>() << App
-                               << u"/home/tester/.config/Mirvane/Mirvane.conf"_s;
-        QTest::newRow("empty") << std::optional<QByteArray>("") << App
-                               << u"/home/tester/.config/Mirvane/Mirvane.conf"_s;
-        QTest::newRow("relative, so ignored") << std::optional<QByteArray>("conf") << App
-                                              << u"/home/tester/.config/Mirvane/Mirvane.conf"_s;
+        const QByteArray home = "/home/tester"_ba;
+        const auto set = [](const char *value) { return std::optional<QByteArray>(value); };
+        QTest::newRow("set") << set("/srv/conf") << home << App
+                             << "/srv/conf/Mirvane/Mirvane.conf"_ba;
+        QTest::newRow("set, with a final slash")
+            << set("/srv/conf/") << home << App << "/srv/conf/Mirvane/Mirvane.conf"_ba;
+        QTest::newRow("set, another application")
+            << set("/srv/conf") << home << u"Other"_s << "/srv/conf/Other/Other.conf"_ba;
+        QTest::newRow("set, bytes that are not UTF-8")
+            << set("/srv/\xff\xfe/\xe9") << home << App
+            << "/srv/\xff\xfe/\xe9/Mirvane/Mirvane.conf"_ba;
+        QTest::newRow("unset") << std::optional<QByteArray>() << home << App
+                               << "/home/tester/.config/Mirvane/Mirvane.conf"_ba;
+        QTest::newRow("unset, a home that is not UTF-8")
+            << std::optional<QByteArray>() << "/home/t\xe9ster"_ba << App
+            << "/home/t\xe9ster/.config/Mirvane/Mirvane.conf"_ba;
+        QTest::newRow("empty") << set("") << home << App
+                               << "/home/tester/.config/Mirvane/Mirvane.conf"_ba;
+        QTest::newRow("relative, so ignored")
+            << set("conf") << home << App << "/home/tester/.config/Mirvane/Mirvane.conf"_ba;
     }
 
     void path_follows_xdg_config_home()
     {
         QFETCH(std::optional<QByteArray>, xdgConfigHome);
+        QFETCH(QByteArray, home);
         QFETCH(QString, application);
-        QFETCH(QString, path);
+        QFETCH(QByteArray, path);
 
-        qputenv("HOME", "/home/tester");
+        qputenv("HOME", home);
         if (xdgConfigHome)
             qputenv("XDG_CONFIG_HOME", *xdgConfigHome);
         else
             qunsetenv("XDG_CONFIG_HOME");
 
-        QCOMPARE(SettingsFilePath(application), path);
+        QCOMPARE(SettingsFileName(application), path);
     }
 
     void finds_value_data()
@@ -811,9 +888,6 @@ private slots:
 
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("garbage") << garbage;
-        QTest::newRow("another host's")
-            << "4242\nmirvane\nelsewhere\n0123456789abcdef0123456789abcdef\n"
-               "01234567-89ab-cdef-0123-456789abcdef\n"_ba;
     }
 
     void abandoned_lock_costs_nothing()
@@ -914,6 +988,10 @@ private slots:
 
         QVERIFY(QFileInfo(storePath()).isSymLink());
         QCOMPARE(FileBytes(real), "[Setari]\nTop= 1230\n"_ba);
+        // Beside the file that the rename replaces, so that every link to it
+        // takes the same lock, and never beside the link.
+        QVERIFY(QFileInfo(real + u".lock"_s).isFile());
+        QVERIFY(!QFileInfo::exists(storePath() + u".lock"_s));
     }
 
     void temporary_file_is_the_programs_own_data()
@@ -1028,6 +1106,142 @@ private slots:
         QCOMPARE(StatusOf(storePath()).st_ino, before.st_ino);
         QCOMPARE(StatusOf(storePath()).st_mtim.tv_sec, before.st_mtim.tv_sec);
         QCOMPARE(FileBytes(storePath()), text);
+    }
+
+    void save_gives_up_on_a_lock_held_too_long()
+    {
+        // A program that keeps the lock and never lets go: the close waits
+        // a while for it, then fails and says why, rather than hang.
+        const QByteArray old = "[Setari]\nTop= 1\n"_ba;
+        PutFile(storePath(), old);
+        const QString lockPath = storePath() + u".lock"_s;
+        const int held = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CREAT, 0600);
+        QVERIFY(held >= 0);
+        const auto release = qScopeGuard([held] { ::close(held); });
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+
+        Saver saver(u" 1230"_s);
+        QVERIFY(saver.started());
+        saver.go();
+        // A bound for a hang, far beyond the wait.
+        QCOMPARE(saver.status(QDeadlineTimer(60000)), 1);
+
+        const QList<QByteArray> lines = saver.errorLines();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0], "Cannot save the settings to " + QFile::encodeName(storePath())
+                               + ": another program keeps the lock file "
+                               + QFile::encodeName(lockPath) + " locked");
+        QCOMPARE(FileBytes(storePath()), old);
+    }
+
+    void made_folders_are_the_owners_only()
+    {
+        // The XDG base directory rules ask for 0700, whatever the umask.
+        const mode_t umask = ::umask(002);
+        const auto restore = qScopeGuard([umask] { ::umask(umask); });
+
+        QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
+
+        for (const QString &folder :
+             {m_dir->filePath(u"config"_s), QFileInfo(storePath()).absolutePath()})
+            QCOMPARE(StatusOf(folder).st_mode & 07777, mode_t(0700));
+    }
+
+    void path_that_is_not_utf8_is_used_as_it_is_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("\\xff\\xfe") << "\xff\xfe"_ba << u"\\xff\\xfe"_s;
+        QTest::newRow("\\xe9, Latin-1") << "r\xe9glages"_ba << u"r\\xe9glages"_s;
+    }
+
+    void path_that_is_not_utf8_is_used_as_it_is()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        const QByteArray dir = QFile::encodeName(m_dir->path());
+        const QByteArray store = dir + '/' + name + "/Mirvane/Mirvane.conf";
+        qputenv("XDG_CONFIG_HOME", dir + '/' + name);
+
+        QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
+
+        QCOMPARE(BytesAt(store), "[Setari]\nTop= 1230\n"_ba);
+        // No twin folder with U+FFFD in its name.
+        QCOMPARE(NamesIn(dir), QList<QByteArray>{name});
+        QCOMPARE(ReadSetting(ReadSettingsText(App), Section, u"Top"_s, u"0"_s), u" 1230"_s);
+
+        // A message names that very file.
+        QCOMPARE(::unlink(store.constData()), 0);
+        QCOMPARE(::mkdir(store.constData(), 0700), 0);
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(u"Cannot save the settings to %1/%2/Mirvane/Mirvane.conf: "
+                                     "the file is not a regular file"_s.arg(m_dir->path(), shown)));
+        QVERIFY(!WriteSettings(App, Section, {{u"Top"_s, u" 5"_s}}));
+    }
+
+    void kill_at_each_system_call_of_a_large_save()
+    {
+        // A power cut anywhere in the save that sets a large store aside:
+        // the store's name holds the old file or the new one, whole, the old
+        // one is kept whole somewhere, and the next save ends the job.
+        const QByteArray old = "; mine\n[Setari]\nTop= 1500\n"_ba + Padding(Limit) + "[End]\n";
+        const QByteArray saved = "; mine\n[Setari]\nTop= 7\nLeft= 7\nOnTop= 7\n"_ba;
+        const QDir folder = QFileInfo(storePath()).dir();
+        const auto reset = [&] {
+            QDir(folder).removeRecursively();
+            PutFile(storePath(), old);
+        };
+        const auto keepsOld = [&folder, &old] {
+            const QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
+            return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
+                return name.startsWith(u"Mirvane.conf.too-large"_s)
+                       && FileBytes(folder.filePath(name)) == old;
+            });
+        };
+        const QString program = u"/proc/%1/exe"_s.arg(QCoreApplication::applicationPid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // LeakSanitizer's check at exit traces the process, which strace does
+        // already.
+        environment.insert(u"ASAN_OPTIONS"_s,
+                           environment.value(u"ASAN_OPTIONS"_s) + u":detect_leaks=0"_s);
+        const auto traced = [&](const QStringList &options) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessEnvironment(environment);
+            process->start(u"strace"_s, QStringList{u"-qq"_s} + options
+                                            + QStringList{program, u"--save"_s, u" 7"_s});
+            process->closeWriteChannel();
+            process->waitForFinished(60000);
+            return process;
+        };
+
+        reset();
+        const QString log = m_dir->filePath(u"strace.log"_s);
+        const auto whole = traced({u"-o"_s, log, u"-e"_s, u"trace=all"_s});
+        QVERIFY2(whole->exitStatus() == QProcess::NormalExit && whole->exitCode() == 0,
+                 whole->readAllStandardError().constData());
+        QCOMPARE(FileBytes(storePath()), saved);
+        QVERIFY(keepsOld());
+        const QList<SystemCall> calls = CallsAfter(FileBytes(log), R"(read(0, "", 1) = 0)");
+        QVERIFY(std::any_of(calls.cbegin(), calls.cend(),
+                            [](const SystemCall &call) { return call.name == "link"; }));
+
+        for (const SystemCall &call : calls) {
+            const QString at =
+                u"killed at %1 #%2"_s.arg(QString::fromLatin1(call.name)).arg(call.count);
+            reset();
+            const QString name = QString::fromLatin1(call.name);
+            const auto killed =
+                traced({u"-o"_s, u"/dev/null"_s, u"-e"_s, u"trace="_s + name, u"-e"_s,
+                        u"inject=%1:signal=SIGKILL:when=%2"_s.arg(name).arg(call.count)});
+            // Killed, so the count named the call it was meant to.
+            QVERIFY2(killed->exitStatus() == QProcess::CrashExit, qPrintable(at));
+            const QByteArray store = FileBytes(storePath());
+            QVERIFY2(store == old || (store == saved && keepsOld()), qPrintable(at));
+
+            QVERIFY2(WriteSettings(App, Section, EntriesOf(u" 7"_s)), qPrintable(at));
+            QVERIFY2(FileBytes(storePath()) == saved && keepsOld(), qPrintable(at));
+        }
     }
 
 private:

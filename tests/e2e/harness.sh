@@ -58,8 +58,22 @@ trap cleanup EXIT
 # -------------------------------------------------------------------------
 # The program and its window
 
+# Runs an X query until it succeeds, for up to 10 s, and prints what the
+# successful try printed. A query dies of an X error (BadWindow) when a window
+# that it looks at vanishes meanwhile, as the frame of a window that has just
+# closed does while a search walks the window tree: that is a failed try, not
+# a failure of the test.
+x_query() {
+    local deadline=$((SECONDS + 10)) output=$WORK/x_query.$BASHPID
+    until "$@" >"$output" 2>/dev/null; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+    cat "$output"
+}
+
 window_ready() {
-    xwininfo -id "$WID" 2>/dev/null | grep -q 'Map State: IsViewable' || return 1
+    x_query xwininfo -id "$WID" | grep -q 'Map State: IsViewable' || return 1
     read_geometry
     [ "$WIDTH" = "${WINDOW_WIDTH:-366}" ] && [ "$HEIGHT" = "${WINDOW_HEIGHT:-202}" ]
 }
@@ -70,11 +84,17 @@ start_mirvane() {
     await_window
 }
 
+# One search for the window of the program started as MIRVANE_PID. Not
+# xdotool's --sync, which gives up at the first X error.
+window_found() {
+    WID=$(x_query xdotool search --all --onlyvisible --pid "$MIRVANE_PID" --name '^Mirvane$' |
+        head -n 1)
+    [ -n "$WID" ]
+}
+
 # Waits for the window of the program started as MIRVANE_PID.
 await_window() {
-    WID=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$MIRVANE_PID" --name '^Mirvane$' |
-        head -n 1) || fail "no visible window named Mirvane appeared"
-    [ -n "$WID" ] || fail "no visible window named Mirvane appeared"
+    wait_until 20 "a visible window named Mirvane" window_found
     wait_until 10 "the window to be mapped at ${WINDOW_WIDTH:-366} x ${WINDOW_HEIGHT:-202}" window_ready
 }
 
@@ -88,7 +108,7 @@ read_geometry() {
         case $key in
         X | Y | WIDTH | HEIGHT) printf -v "$key" '%s' "$value" ;;
         esac
-    done < <(xdotool getwindowgeometry --shell "$WID" 2>/dev/null)
+    done < <(x_query xdotool getwindowgeometry --shell "$WID")
     [ -n "$X" ]
 }
 
@@ -102,12 +122,12 @@ expect_position() {
 
 # The stacking band as openbox records it.
 is_above() {
-    xprop -id "$WID" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'
+    x_query xprop -id "$WID" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'
 }
 
 is_normal() {
     local state
-    state=$(xprop -id "$WID" _NET_WM_STATE 2>/dev/null) || return 1
+    state=$(x_query xprop -id "$WID" _NET_WM_STATE) || return 1
     [[ $state != *_NET_WM_STATE_ABOVE* ]]
 }
 
@@ -123,7 +143,7 @@ expect_band() {
 # Whether the on-top indicator under the lamp shows its caption: the panel
 # there is dark grey, the caption's letters light grey.
 indicator_shown() {
-    xwd -id "$WID" -silent | xwdtopnm 2>/dev/null | pamcut -left 350 -top 14 -width 13 -height 10 |
+    x_query xwd -id "$WID" -silent | xwdtopnm 2>/dev/null | pamcut -left 350 -top 14 -width 13 -height 10 |
         pnmtoplainpnm | tail -n +4 | tr -s ' ' '\n' | awk '$1 > 128 { lit = 1 } END { exit !lit }'
 }
 
@@ -139,11 +159,11 @@ expect_indicator() {
 # The place that the program asked the window manager for when it mapped
 # the window, as "X, Y".
 requested_location() {
-    xprop -id "$WID" WM_NORMAL_HINTS | sed -n 's/^[[:space:]]*user specified location: //p'
+    x_query xprop -id "$WID" WM_NORMAL_HINTS | sed -n 's/^[[:space:]]*user specified location: //p'
 }
 
 is_active() {
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$WID" ]
+    [ "$(x_query xdotool getactivewindow)" = "$WID" ]
 }
 
 process_ended() {
@@ -263,7 +283,7 @@ read_pointer() {
         X) PX=$value ;;
         Y) PY=$value ;;
         esac
-    done < <(xdotool getmouselocation --shell)
+    done < <(x_query xdotool getmouselocation --shell)
 }
 
 # Whether the window has stayed where read_geometry last found it.
