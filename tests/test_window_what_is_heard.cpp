@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRect>
 #include <QTest>
 
 #include <limits>
@@ -113,6 +114,115 @@ private slots:
         hoverCompute();
 
         QCOMPARE(accessibleOf("FL")->textInterface()->text(start, end), shown);
+    }
+
+    // The result line and a field answer every query of their text at once,
+    // whatever the offset: -1 stands for the end, and the end is where Qt's
+    // own answer for a word or a sentence never came.
+    void the_texts_answer_at_every_offset_and_boundary_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("boundary");
+        // The text at the offsets -1, 0, 1 and on, to one beyond the end.
+        QTest::addColumn<QStringList>("at");
+        const QString result = QStringLiteral("159.15 KHz");
+        const QString field = QStringLiteral("100 uH");
+        QTest::newRow("FL, characters")
+            << "FL" << int(QAccessible::CharBoundary)
+            << QStringList{"", "1", "5", "9", ".", "1", "5", " ", "K", "H", "z", "", ""};
+        QTest::newRow("FL, words")
+            << "FL" << int(QAccessible::WordBoundary)
+            << QStringList{"",  "159.15", "159.15", "159.15", "159.15", "159.15", "159.15",
+                           " ", "KHz",    "KHz",    "KHz",    "",       ""};
+        QTest::newRow("FL, sentences")
+            << "FL" << int(QAccessible::SentenceBoundary)
+            << QStringList{""} + QStringList(10, result) + QStringList{"", ""};
+        QTest::newRow("FL, lines")
+            << "FL" << int(QAccessible::LineBoundary) << (QStringList(12, result) << "");
+        QTest::newRow("FL, paragraphs")
+            << "FL" << int(QAccessible::ParagraphBoundary) << (QStringList(12, result) << "");
+        QTest::newRow("FL, no boundary")
+            << "FL" << int(QAccessible::NoBoundary) << QStringList(13, QString());
+        QTest::newRow("LT, characters") << "LT" << int(QAccessible::CharBoundary)
+                                        << QStringList{"", "1", "0", "0", " ", "u", "H", "", ""};
+        QTest::newRow("LT, words") << "LT" << int(QAccessible::WordBoundary)
+                                   << QStringList{"", "100", "100", "100", " ", "uH", "uH", "", ""};
+        QTest::newRow("LT, sentences")
+            << "LT" << int(QAccessible::SentenceBoundary)
+            << QStringList{""} + QStringList(6, field) + QStringList{"", ""};
+        QTest::newRow("LT, lines")
+            << "LT" << int(QAccessible::LineBoundary) << (QStringList(8, field) << "");
+        QTest::newRow("LT, paragraphs")
+            << "LT" << int(QAccessible::ParagraphBoundary) << (QStringList(8, field) << "");
+        QTest::newRow("LT, no boundary")
+            << "LT" << int(QAccessible::NoBoundary) << QStringList(9, QString());
+    }
+
+    void the_texts_answer_at_every_offset_and_boundary()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, boundary);
+        QFETCH(QStringList, at);
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        hoverCompute();
+        QAccessibleTextInterface *text = accessibleOf(qPrintable(control))->textInterface();
+        QVERIFY(text);
+        const QString whole = text->text(0, text->characterCount());
+        const auto type = QAccessible::TextBoundaryType(boundary);
+        QStringList found;
+        for (int offset = -1; offset <= text->characterCount() + 1; ++offset) {
+            int start = 0;
+            int end = 0;
+            found.append(text->textAtOffset(offset, type, &start, &end));
+            // The offsets that come with a part are where the text has it.
+            if (start >= 0)
+                QCOMPARE(whole.mid(start, end - start), found.back());
+            text->textBeforeOffset(offset, type, &start, &end);
+            text->textAfterOffset(offset, type, &start, &end);
+        }
+        QCOMPARE(found, at);
+        for (int offset : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+            int start = 0;
+            int end = 0;
+            QCOMPARE(text->textAtOffset(offset, type, &start, &end), QString());
+            QCOMPARE(start, -1);
+            QCOMPARE(end, -1);
+        }
+    }
+
+    // A client that asks for the extents of a range asks for each character
+    // of it in turn: outside the text each is at once an empty rectangle.
+    void the_characters_are_where_the_text_shows_them_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("FL") << "FL";
+        QTest::newRow("LT") << "LT";
+    }
+
+    void the_characters_are_where_the_text_shows_them()
+    {
+        QFETCH(QString, control);
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        hoverCompute();
+        QAccessibleInterface *accessible = accessibleOf(qPrintable(control));
+        QAccessibleTextInterface *text = accessible->textInterface();
+        for (int offset : {std::numeric_limits<int>::min(), -1, text->characterCount(),
+                           std::numeric_limits<int>::max()})
+            QCOMPARE(text->characterRect(offset), QRect());
+        int left = accessible->rect().left();
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect character = text->characterRect(offset);
+            const QRect shown = accessible->rect();
+            QVERIFY2(character.left() >= shown.left() && character.right() <= shown.right()
+                         && shown.contains(character.center()),
+                     qPrintable(QString::number(offset)));
+            QVERIFY(character.left() >= left);
+            left = character.left();
+            QCOMPARE(text->offsetAtPoint(character.center()), offset);
+        }
+        QCOMPARE(text->offsetAtPoint(accessible->rect().topLeft() - QPoint(1, 1)), -1);
     }
 
     void the_compute_button_presses_as_a_click()
