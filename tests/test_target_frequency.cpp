@@ -77,7 +77,8 @@ private slots:
         QCOMPARE(TargetFrequency(u"455,5k", comma), 455.5 * 1E3);
         QCOMPARE(TargetFrequency(u"4,7 MHz", comma), 4.7 * 1E6);
         QCOMPARE(TargetFrequency(u"455.5k", comma), 455.5 * 1E3);
-        QCOMPARE(TargetFrequency(u"455,k", comma), std::nullopt);
+        QCOMPARE(TargetFrequency(u"455,k", comma), 455 * 1E3);
+        QCOMPARE(TargetFrequency(u",5k", comma), 0.5 * 1E3);
         const auto solved = Solve(Quantity::Capacitance, u"455,5k", 100 * 1E-6, comma);
         QCOMPARE(std::get<UnitEntry>(solved).text, QStringLiteral("1.2209 nF"));
     }

@@ -109,6 +109,19 @@ private slots:
                                          << "2 mH"
                                          << "3,56 KHz"
                                          << "2 mH";
+        QTest::newRow("comma first") << ",5m"
+                                     << ",5 mH"
+                                     << ""
+                                     << "0 uH"
+                                     << "7,12 KHz"
+                                     << "500 uH";
+        // Read as a blank, which ends the number as it does in every locale.
+        QTest::newRow("no-break space") << "1\u00A0500m"
+                                        << "1\u00A0500 mH"
+                                        << "5.03 KHz"
+                                        << "1 mH"
+                                        << "5,03 KHz"
+                                        << "1 mH";
     }
 
     void the_fields_read_a_decimal_comma_where_the_locale_writes_one()
