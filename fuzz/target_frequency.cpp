@@ -27,21 +27,11 @@ const QRegularExpression &Unit()
     return unit;
 }
 
+// The factor of each prefix letter, in the pattern's order.
 double PrefixFactor(QStringView prefix)
 {
-    if (prefix.isEmpty())
-        return 1;
-    switch (prefix.front().unicode()) {
-    case u'm':
-        return 1E-3;
-    case u'k':
-    case u'K':
-        return 1E3;
-    case u'M':
-        return 1E6;
-    default:
-        return 1E9;
-    }
+    static constexpr double factors[] = {1E-3, 1E3, 1E3, 1E6, 1E9};
+    return prefix.isEmpty() ? 1 : factors[QStringView(u"mkKMG").indexOf(prefix)];
 }
 
 [[noreturn]] void Fail(const char *what, const QString &text, std::optional<double> frequency)
