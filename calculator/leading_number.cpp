@@ -14,6 +14,14 @@ bool IsDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
+// A space, or a no-break space as a locale writes one between digit groups
+// (U+00A0, and U+202F in French): read alike, so that a text which shows a
+// blank is read as one, whichever was typed or pasted.
+bool IsBlank(char16_t c)
+{
+    return c == u' ' || c == u'\u00A0' || c == u'\u202F';
+}
+
 const char16_t *SkipDigits(const char16_t *at, const char16_t *end)
 {
     while (at < end && IsDigit(*at))
@@ -143,7 +151,7 @@ Scanned Scan(QStringView text, Comma comma)
 {
     const char16_t *at = text.utf16();
     const char16_t *const end = at + text.size();
-    while (at < end && *at == u' ')
+    while (at < end && IsBlank(*at))
         ++at;
 
     Scanned scanned;
@@ -155,9 +163,8 @@ Scanned Scan(QStringView text, Comma comma)
     scanned.start = at;
     scanned.integerEnd = SkipDigits(at, end);
     scanned.mantissaEnd = scanned.integerEnd;
-    const bool commaPoint = comma == Comma::SeparatesTheFraction && scanned.integerEnd > at
-                            && end - scanned.integerEnd >= 2 && *scanned.integerEnd == u','
-                            && IsDigit(scanned.integerEnd[1]);
+    const bool commaPoint = comma == Comma::SeparatesTheFraction && scanned.integerEnd < end
+                            && *scanned.integerEnd == u',';
     scanned.point = commaPoint ? u',' : u'.';
     if (scanned.mantissaEnd < end && *scanned.mantissaEnd == scanned.point)
         scanned.mantissaEnd = SkipDigits(scanned.mantissaEnd + 1, end);

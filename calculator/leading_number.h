@@ -4,17 +4,18 @@
 
 // The number with which a text begins, in the C grammar of decimal numbers
 // (blanks, sign, digits with one point, exponent), whatever follows and
-// whatever the locale. A text without a leading number reads as 0; a number
-// beyond the range of a double reads as the largest finite double with its
-// sign, since every caller goes on computing with the result.
+// whatever the locale; a no-break space (U+00A0 or U+202F) is a blank. A text without a leading
+// number reads as 0; a number beyond the range of a double reads as the largest finite double with
+// its sign, since every caller goes on computing with the result.
 double LeadingNumber(QStringView text);
 
 // What a comma in the mantissa is to LeadingNumber.
 enum class Comma {
     EndsTheNumber,
-    // Between two digits it separates the fraction as a point does, as in
-    // the fields of a locale that writes a decimal comma. A text holds one
-    // separator at most: whatever comes second ends the number.
+    // It separates the fraction wherever a point does (",5" and "5," as
+    // ".5" and "5."), as in the fields of a locale that writes a decimal
+    // comma. A text holds one separator at most: whatever comes second ends
+    // the number.
     SeparatesTheFraction,
 };
 

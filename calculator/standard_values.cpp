@@ -1,7 +1,10 @@
 #include "calculator/standard_values.h"
 
+#include "calculator/leading_number.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 namespace {
@@ -121,7 +124,15 @@ std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double v
         index = place.below - decade;
         break;
     }
-    return ShownEntry(quantity, ValueAt(table, index));
+    UnitEntry entry = ShownEntry(quantity, ValueAt(table, index));
+    // At the top of the range the number shown in its unit can be beyond a
+    // double, which the field reads as the largest one: a standard value
+    // never is that double, having three significant digits at most. At the
+    // bottom the product with the unit's factor leaves the normal doubles.
+    if (LeadingNumber(entry.text) == std::numeric_limits<double>::max()
+        || !std::isnormal(entry.value))
+        return std::nullopt;
+    return entry;
 }
 
 std::vector<Decimal> StandardValues(Series series, int lowest, int highest)

@@ -3,7 +3,7 @@
 // the C library's strtod in the "C" locale. The input bytes are taken as
 // UTF-8 text, as a pasted field text would be. Both readings of a comma are
 // checked: as the end of the number, and as the separator of the fraction
-// where it stands between digits.
+// wherever a point would be.
 
 #include "calculator/leading_number.h"
 
@@ -21,6 +21,12 @@
 
 namespace {
 
+// A space or a no-break space (U+00A0, U+202F).
+bool Blank(QChar c)
+{
+    return c.unicode() == u' ' || c.unicode() == 0x00A0 || c.unicode() == 0x202F;
+}
+
 bool Digit(QChar c)
 {
     return c.unicode() >= '0' && c.unicode() <= '9';
@@ -32,7 +38,7 @@ bool Digit(QChar c)
 std::string MatchedNumber(const QString &text, Comma comma)
 {
     qsizetype at = 0;
-    while (at < text.size() && text[at] == QLatin1Char(' '))
+    while (at < text.size() && Blank(text[at]))
         ++at;
     const qsizetype start = at;
     if (at < text.size() && (text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-')))
@@ -41,9 +47,8 @@ std::string MatchedNumber(const QString &text, Comma comma)
     for (; at < text.size() && Digit(text[at]); ++at)
         ++digits;
     const qsizetype separator = at;
-    const bool commaSeparates = comma == Comma::SeparatesTheFraction && digits > 0
-                                && at + 1 < text.size() && text[at] == QLatin1Char(',')
-                                && Digit(text[at + 1]);
+    const bool commaSeparates =
+        comma == Comma::SeparatesTheFraction && at < text.size() && text[at] == QLatin1Char(',');
     if (at < text.size() && (text[at] == QLatin1Char('.') || commaSeparates)) {
         for (++at; at < text.size() && Digit(text[at]); ++at)
             ++digits;

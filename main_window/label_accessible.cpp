@@ -1,6 +1,9 @@
 #include "main_window/label_accessible.h"
 
+#include "main_window/field.h"
+#include "main_window/field_accessible.h"
 #include "main_window/label.h"
+#include "main_window/text_at_offset.h"
 
 #include <QFontMetrics>
 
@@ -12,6 +15,8 @@ LabelAccessible::LabelAccessible(Label *label)
 
 QAccessibleInterface *LabelAccessible::Create(const QString &, QObject *object)
 {
+    if (auto *field = qobject_cast<Field *>(object))
+        return new FieldAccessible(field);
     auto *label = qobject_cast<Label *>(object);
     return label ? new LabelAccessible(label) : nullptr;
 }
@@ -111,6 +116,12 @@ QString LabelAccessible::text(int startOffset, int endOffset) const
     const qsizetype start = std::clamp<qsizetype>(startOffset, 0, shown.size());
     const qsizetype end = std::clamp<qsizetype>(endOffset, start, shown.size());
     return shown.sliced(start, end - start);
+}
+
+QString LabelAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                      int *startOffset, int *endOffset) const
+{
+    return TextAtOffset(label()->text(), offset, boundaryType, startOffset, endOffset);
 }
 
 int LabelAccessible::characterCount() const

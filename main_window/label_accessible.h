@@ -14,7 +14,7 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
 public:
     explicit LabelAccessible(Label *label);
 
-    // The factory for QAccessible::installFactory.
+    // The factory for QAccessible::installFactory, for the fields too.
     static QAccessibleInterface *Create(const QString &className, QObject *object);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
@@ -34,6 +34,8 @@ public:
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString text(int startOffset, int endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;

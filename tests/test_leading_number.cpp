@@ -1,5 +1,6 @@
 #include "calculator/leading_number.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <bit>
@@ -109,8 +110,9 @@ private slots:
         QCOMPARE(point, 1.5);
     }
 
-    // The fields of a locale that writes a decimal comma read it; every other
-    // reading takes a comma for the end of the number.
+    // The fields of a locale that writes a decimal comma read it wherever
+    // they read a point; every other reading takes a comma for the end of
+    // the number.
     void a_comma_between_digits_separates_where_asked_data()
     {
         QTest::addColumn<QString>("text");
@@ -121,11 +123,12 @@ private slots:
         QTest::newRow("point still read") << "1.5m" << 1.5 << 1.5;
         QTest::newRow("thousands in English") << "1,500" << 1.0 << 1.5;
         QTest::newRow("blank and sign") << " -2,25e1u" << -2.0 << -22.5;
-        QTest::newRow("no digit before") << ",5" << 0.0 << 0.0;
-        QTest::newRow("sign before") << "-,5" << 0.0 << 0.0;
+        QTest::newRow("no digit before") << ",5" << 0.0 << 0.5;
+        QTest::newRow("sign before") << "-,5" << 0.0 << -0.5;
+        QTest::newRow("comma alone") << ",m" << 0.0 << 0.0;
         QTest::newRow("no digit after") << "5,m" << 5.0 << 5.0;
         QTest::newRow("at the end") << "5," << 5.0 << 5.0;
-        QTest::newRow("exponent after") << "5,e3" << 5.0 << 5.0;
+        QTest::newRow("exponent after") << "5,e3" << 5.0 << 5000.0;
         QTest::newRow("blank after") << "5, 5" << 5.0 << 5.0;
         QTest::newRow("point after the comma") << "1,5.3" << 1.0 << 1.5;
         QTest::newRow("comma after the point") << "1.5,3" << 1.5 << 1.5;
@@ -144,6 +147,52 @@ private slots:
         QCOMPARE(LeadingNumber(text), ended);
         QCOMPARE(LeadingNumber(text, Comma::EndsTheNumber), ended);
         QCOMPARE(LeadingNumber(text, Comma::SeparatesTheFraction), separated);
+    }
+
+    // What the fields read in each locale that the tests run under: a comma
+    // where the locale writes one for a point, and a no-break space, which
+    // French writes between digit groups, as a blank.
+    void the_comma_forms_in_each_locale_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("number");
+        const QString noBreak = QStringLiteral("\u00A0");
+        const QString narrow = QStringLiteral("\u202F");
+        struct Form
+        {
+            const char *name;
+            QString text;
+            double point; // as a locale that writes a point reads it
+            double comma;
+        };
+        const Form forms[] = {
+            {"comma first", ",5m", 0, 0.5},
+            {"point first", ".5m", 0.5, 0.5},
+            {"comma last", "5,m", 5, 5},
+            {"comma inside", "1,5m", 1, 1.5},
+            {"no-break space before", noBreak + "2,5m", 2, 2.5},
+            {"narrow no-break space before", narrow + "-2,5m", -2, -2.5},
+            {"blanks of each kind before", " " + noBreak + narrow + "7m", 7, 7},
+            {"no-break space inside", "1" + noBreak + "500m", 1, 1},
+            {"narrow no-break space inside", "1" + narrow + "500m", 1, 1},
+            {"blank inside", "1 500m", 1, 1},
+            {"no-break space after the sign", "-" + noBreak + "5", 0, 0},
+        };
+        for (const char *locale : {"de_DE", "fr_FR", "en_US", "C"}) {
+            const bool comma = QLocale(QLatin1StringView(locale)).decimalPoint() == u",";
+            for (const Form &form : forms)
+                QTest::addRow("%s, %s", locale, form.name)
+                    << form.text << locale << (comma ? form.comma : form.point);
+        }
+    }
+
+    void the_comma_forms_in_each_locale()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, locale);
+        QFETCH(double, number);
+        QCOMPARE(LeadingNumber(text, CommaOf(QLocale(locale).decimalPoint())), number);
     }
 
     void a_locale_writing_a_comma_separates_with_it()

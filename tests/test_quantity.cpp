@@ -1,5 +1,6 @@
 #include "calculator/quantity.h"
 
+#include <QLocale>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Quantity)
@@ -85,6 +86,44 @@ private slots:
         QCOMPARE(entry->value, 1.5 * 1E-3);
         QCOMPARE(entry->text, QStringLiteral("1,5 mH"));
         QCOMPARE(ApplyUnitLetter(Quantity::Inductance, QStringLiteral("1,5m"))->value, 1 * 1E-3);
+    }
+
+    // In each locale that the tests run under, a unit letter after a comma
+    // form or a no-break space stores what the leading number reads.
+    void comma_forms_before_a_unit_letter_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("stored");
+        const QString noBreak = QStringLiteral("\u00A0");
+        const QString narrow = QStringLiteral("\u202F");
+        for (const char *locale : {"de_DE", "fr_FR", "en_US", "C"}) {
+            const bool comma = QLocale(QLatin1StringView(locale)).decimalPoint() == u",";
+            QTest::addRow("%s, comma first", locale) << locale << ",5m"
+                                                     << ",5 mH" << (comma ? 0.5 * 1E-3 : 0.0);
+            QTest::addRow("%s, comma inside", locale)
+                << locale << "2,2u"
+                << "2,2 uH" << (comma ? 2.2 * 1E-6 : 2 * 1E-6);
+            QTest::addRow("%s, no-break space before", locale)
+                << locale << noBreak + "5m" << noBreak + "5 mH" << 5 * 1E-3;
+            QTest::addRow("%s, narrow no-break space inside", locale)
+                << locale << "1" + narrow + "500m"
+                << "1" + narrow + "500 mH" << 1 * 1E-3;
+        }
+    }
+
+    void comma_forms_before_a_unit_letter()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        const std::optional<UnitEntry> entry =
+            ApplyUnitLetter(Quantity::Inductance, typed, CommaOf(QLocale(locale).decimalPoint()));
+        QVERIFY(entry);
+        QCOMPARE(entry->text, shown);
+        QCOMPARE(entry->value, stored);
     }
 
     // What a field has in use is told in the largest of its units that the

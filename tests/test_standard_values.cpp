@@ -178,6 +178,82 @@ private slots:
         QCOMPARE(entry->value, stored);
     }
 
+    // The largest inductance that the field can show is about 1.8e305 H,
+    // as a number of 309 digits in mH, and the smallest capacitance in use
+    // the smallest normal double, in pF after 295 zeros.
+    void steps_at_the_edges_of_the_range_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QString>("shown"); // null for no step
+        QTest::addColumn<double>("stored");
+        const auto L = Quantity::Inductance;
+        const auto C = Quantity::Capacitance;
+        const QString none;
+        const auto millihenries = [](const char *digits, int zeros) {
+            return QLatin1StringView(digits) + QString(zeros, u'0') + QStringLiteral(" mH");
+        };
+        const auto picofarads = [](int zeros, const char *digits) {
+            return QStringLiteral("0.") + QString(zeros, u'0') + QLatin1StringView(digits)
+                   + QStringLiteral(" pF");
+        };
+        QTest::newRow("up to the largest")
+            << L << 1.2e305 << Step::Up << millihenries("15", 307) << 15e307 * 1E-3;
+        QTest::newRow("down from the largest")
+            << L << 1.5e305 << Step::Down << millihenries("12", 307) << 12e307 * 1E-3;
+        QTest::newRow("a decade up to the largest")
+            << L << 1.5e304 << Step::DecadeUp << millihenries("15", 307) << 15e307 * 1E-3;
+        QTest::newRow("up from the largest") << L << 1.5e305 << Step::Up << none << 0.0;
+        QTest::newRow("a decade up beyond") << L << 1.8e304 << Step::DecadeUp << none << 0.0;
+        QTest::newRow("up from beyond the text") << L << 1e308 << Step::Up << none << 0.0;
+        QTest::newRow("down from beyond the text") << L << 1e308 << Step::Down << none << 0.0;
+        QTest::newRow("up from the largest double")
+            << L << std::numeric_limits<double>::max() << Step::Up << none << 0.0;
+        QTest::newRow("down to the smallest")
+            << C << 3.3e-308 << Step::Down << picofarads(295, "27") << 27e-297 * 1E-12;
+        QTest::newRow("a decade down to the smallest")
+            << C << 2.7e-307 << Step::DecadeDown << picofarads(295, "27") << 27e-297 * 1E-12;
+        QTest::newRow("down below a normal double") << C << 2.7e-308 << Step::Down << none << 0.0;
+        QTest::newRow("down from the smallest double")
+            << C << std::numeric_limits<double>::denorm_min() << Step::Down << none << 0.0;
+    }
+
+    void steps_at_the_edges_of_the_range()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(double, value);
+        QFETCH(Step, step);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        const std::optional<UnitEntry> entry = StandardStep(quantity, Series::E12, value, step);
+        if (shown.isNull()) {
+            QCOMPARE(entry, std::nullopt);
+            return;
+        }
+        QVERIFY(entry);
+        QCOMPARE(entry->text, shown);
+        QVERIFY2(entry->value == stored, qPrintable(QString::number(entry->value, 'g', 17)));
+    }
+
+    // Page Up held down climbs to the top of the range and stays there.
+    void decades_up_end_at_the_top()
+    {
+        double value = 1E-6;
+        int steps = 0;
+        for (int press = 0; press < 500; ++press) {
+            const std::optional<UnitEntry> entry =
+                StandardStep(Quantity::Inductance, Series::E12, value, Step::DecadeUp);
+            if (!entry)
+                continue;
+            QVERIFY(entry->value > value);
+            value = entry->value;
+            ++steps;
+        }
+        QCOMPARE(steps, 311);
+        QCOMPARE(QuantityText(Quantity::Inductance, value).size(), 312);
+    }
+
     void values_that_do_not_step_data()
     {
         QTest::addColumn<double>("value");

@@ -77,7 +77,8 @@ private slots:
         QCOMPARE(TargetFrequency(u"455,5k", comma), 455.5 * 1E3);
         QCOMPARE(TargetFrequency(u"4,7 MHz", comma), 4.7 * 1E6);
         QCOMPARE(TargetFrequency(u"455.5k", comma), 455.5 * 1E3);
-        QCOMPARE(TargetFrequency(u"455,k", comma), std::nullopt);
+        QCOMPARE(TargetFrequency(u"455,k", comma), 455 * 1E3);
+        QCOMPARE(TargetFrequency(u",5k", comma), 0.5 * 1E3);
         const auto solved = Solve(Quantity::Capacitance, u"455,5k", 100 * 1E-6, comma);
         QCOMPARE(std::get<UnitEntry>(solved).text, QStringLiteral("1.2209 nF"));
     }
@@ -89,18 +90,24 @@ private slots:
         QTest::addColumn<Quantity>("quantity");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("other");
+        // 1 / ((2π·f)² · other) in double arithmetic, with the circuit's 2π.
+        QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("result");
         const auto L = Quantity::Inductance;
         const auto C = Quantity::Capacitance;
-        QTest::newRow("C for 455 kHz") << C << "455k" << 100 * 1E-6 << "1.2235 nF"
-                                       << "455.00 KHz";
-        QTest::newRow("L for 1 MHz") << L << "1M" << 150 * 1E-12 << "168.87 uH"
-                                     << "1.00 MHz";
-        QTest::newRow("L under a microhenry") << L << "100M" << 10 * 1E-12 << "0.2533 uH"
-                                              << "100.00 MHz";
-        QTest::newRow("C for 50 Hz") << C << "50 Hz" << 10 * 1E-3 << "1.0132 mF"
-                                     << "50.00 Hz";
+        QTest::newRow("C for 455 kHz")
+            << C << "455k" << 100 * 1E-6 << 1.2235380224899042e-09 << "1.2235 nF"
+            << "455.00 KHz";
+        QTest::newRow("L for 1 MHz")
+            << L << "1M" << 150 * 1E-12 << 0.00016886863940398155 << "168.87 uH"
+            << "1.00 MHz";
+        QTest::newRow("L under a microhenry")
+            << L << "100M" << 10 * 1E-12 << 2.533029591059723e-07 << "0.2533 uH"
+            << "100.00 MHz";
+        QTest::newRow("C for 50 Hz")
+            << C << "50 Hz" << 10 * 1E-3 << 0.0010132118364238895 << "1.0132 mF"
+            << "50.00 Hz";
     }
 
     void solving_gives_the_target()
@@ -108,13 +115,14 @@ private slots:
         QFETCH(Quantity, quantity);
         QFETCH(QString, typed);
         QFETCH(double, other);
+        QFETCH(double, value);
         QFETCH(QString, shown);
         QFETCH(QString, result);
         const auto solved = Solve(quantity, typed, other);
         QVERIFY(std::holds_alternative<UnitEntry>(solved));
         const UnitEntry &entry = std::get<UnitEntry>(solved);
-        const double frequency = *TargetFrequency(typed);
-        QCOMPARE(entry.value, 1 / ((TwoPi * frequency) * (TwoPi * frequency) * other));
+        // Exactly, not within QCOMPARE's tolerance for doubles.
+        QVERIFY2(entry.value == value, qPrintable(QString::number(entry.value, 'g', 17)));
         QCOMPARE(entry.text, shown);
         QCOMPARE(FrequencyText(*ResonantFrequency(entry.value, other), u"."), result);
     }

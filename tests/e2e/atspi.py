@@ -3,6 +3,8 @@
 #   atspi.py show NAME          prints the role, states, actions, their keys
 #                               and the text of the control named NAME
 #   atspi.py do NAME ACTION     performs one of its actions
+#   atspi.py words NAME         prints the word that a screen reader asks for
+#                               at the end of the text of NAME, and at -1
 #   atspi.py listen LOG         writes a line to LOG for every change of a
 #                               checked, showing or focused state, until ended
 # The program is the process MIRVANE_PID; the listener knows it by its name.
@@ -78,6 +80,13 @@ def do(name, wanted):
     obj.queryAction().doAction(names.index(wanted))
 
 
+# Orca asks for the word at the caret, which is often at the end.
+def words(name):
+    text = control(name).queryText()
+    for offset in (text.characterCount, -1):
+        print(text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_WORD_START))
+
+
 def listen(path):
     log = open(path, "a", buffering=1)
 
@@ -103,4 +112,4 @@ def listen(path):
 
 if __name__ == "__main__":
     command, *arguments = sys.argv[1:]
-    {"show": show, "do": do, "listen": listen}[command](*arguments)
+    {"show": show, "do": do, "words": words, "listen": listen}[command](*arguments)

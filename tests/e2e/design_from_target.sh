@@ -41,7 +41,7 @@ expect_shown "1.5 nF" "410.94 KHz"
 
 note "the result line's menu copies the frequency in hertz"
 right_press "$FL_SPOT"
-sleep 0.3
+wait_until 10 "the result line's menu to open" menus_shown 1
 xdotool key Down Down Return
 wait_until 10 "the clipboard to hold the frequency in hertz" clipboard_is 410936.2960
 
@@ -68,10 +68,12 @@ expect_shown "168.87 uH" "1.00 MHz"
 
 note "Standard values in C's menu chooses E24 for both fields"
 right_press "$CT_SPOT"
-sleep 0.3
+wait_until 10 "C's menu to open" menus_shown 1
 # Solve from a frequency, Standard values, into it: E6, E12, E24.
-xdotool key Down Down Right Down Down Return
-sleep 0.3
+xdotool key Down Down Right
+wait_until 10 "the series menu to open" menus_shown 2
+xdotool key Down Down Return
+wait_until 10 "the menus to close" menus_shown 0
 xdotool key Up
 expect_shown "160 pF" "968.25 KHz"
 

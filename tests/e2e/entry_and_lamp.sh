@@ -3,6 +3,14 @@
 # lamp.
 source "$(dirname "$0")/harness.sh"
 
+# Whether the result line shows a text: its letters are green on grey.
+result_shown() {
+    xwd -id "$WID" -silent | xwdtopnm 2>/dev/null | pamcut -left 60 -top 142 -width 164 -height 25 |
+        pnmtoplainpnm | tail -n +4 | tr -s ' ' '\n' |
+        awk 'NF { v[n % 3] = $1; if (n % 3 == 2 && v[1] > 200 && v[0] < 100) lit = 1; n++ }
+             END { exit !lit }'
+}
+
 start_desktop
 start_mirvane
 wait_until 10 "the window to be active" is_active
@@ -21,9 +29,9 @@ xdotool key End
 note "the pointer over the circuit drawing shows the result"
 point_at "$COMPUTE_SPOT"
 move_pointer_by 3 2
+wait_until 10 "the result line to show a result" result_shown
 # The README shows the window as this run leaves it.
 if [ -n "${SCREENSHOT:-}" ]; then
-    sleep 0.3
     xwd -id "$WID" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$SCREENSHOT"
 fi
 

@@ -332,3 +332,22 @@ drag_with() {
     done
     xdotool mouseup "$button"
 }
+
+# menus_shown N: the program shows N menus, open submenus included, so that
+# keys sent now reach the last one opened. Qt maps a menu as an
+# override-redirect window of the program's class, and a tooltip as one whose
+# type says so. A search that an X error cut short, as when a window vanishes
+# meanwhile, lacks the program's own window and counts as no answer.
+menus_shown() {
+    local ids id count=0
+    ids=$(xdotool search --onlyvisible --pid "$MIRVANE_PID" --classname '^mirvane$' 2>/dev/null) ||
+        return 1
+    [[ $'\n'$ids$'\n' == *$'\n'$WID$'\n'* ]] || return 1
+    for id in $ids; do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP &&
+            continue
+        count=$((count + 1))
+    done
+    ((count == $1))
+}

@@ -286,3 +286,22 @@ read_geometry
 act Close Press
 expect_exit 0
 expect_settings "$X" "$Y" above
+
+note "the word at the end of a text is answered at once, and SIGTERM then saves"
+start_mirvane
+export MIRVANE_PID
+wait_until 20 "the program on the accessibility bus" on_the_bus
+wait_until 10 "the caret in the inductance field" has_state Inductance focused
+type_text 100u
+xdotool key Tab
+type_text 10n
+xdotool key Return
+expect_control "Resonant frequency" "text: 159.15 KHz"
+for name in Inductance Capacitance "Resonant frequency"; do
+    timeout 20 "${ATSPI[@]}" words "$name" >"$WORK/words.log" 2>&1 ||
+        fail "the word at the end of \"$name\" was not answered: $(cat "$WORK/words.log")"
+done
+read_geometry
+kill -TERM "$MIRVANE_PID"
+expect_exit 0
+expect_settings "$X" "$Y" above

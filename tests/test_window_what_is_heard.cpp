@@ -1,0 +1,392 @@
+#include "window_fixture.h"
+
+#include "main_window/mirvane.h"
+#include "settings/settings_store.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRect>
+#include <QTest>
+
+#include <limits>
+#include <memory>
+
+// What assistive technology reads of the window, the actions it can take,
+// and the news that a screen reader is given.
+class TestWindowWhatIsHeard : public WindowFixture
+{
+    Q_OBJECT
+
+private:
+    // The offscreen platform has no bridge to send the news to, and the news
+    // is heard with a real screen reader (tests/e2e/screen_reader.sh). Here:
+    // the notification that carries it, and what it says last.
+    QString news() const
+    {
+        if (!window->findChild<QWidget *>(QStringLiteral("Notice")))
+            return {};
+        QAccessibleInterface *notice = accessibleOf("Notice");
+        if (notice->role() != QAccessible::Notification || !notice->rect().isEmpty())
+            return QStringLiteral("no notification of no size");
+        return notice->text(QAccessible::Description);
+    }
+
+private slots:
+    void controls_carry_accessible_names_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::newRow("LT") << "LT"
+                            << "Inductance" << QAccessible::EditableText;
+        QTest::newRow("CT") << "CT"
+                            << "Capacitance" << QAccessible::EditableText;
+        QTest::newRow("FL") << "FL"
+                            << "Resonant frequency" << QAccessible::Notification;
+        QTest::newRow("OT") << "OT"
+                            << "Always on top" << QAccessible::CheckBox;
+        QTest::newRow("Close") << "Close"
+                               << "Close" << QAccessible::PushButton;
+        QTest::newRow("Compute") << "Compute"
+                                 << "Compute" << QAccessible::PushButton;
+    }
+
+    void controls_carry_accessible_names()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(control));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->role(), role);
+        QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+    }
+
+    // The offscreen platform has no accessibility bridge to deliver events
+    // to: that a new result is announced once is shown with a real screen
+    // reader (tests/e2e/screen_reader.sh). Here: what it reads.
+    void the_result_line_reads_the_result()
+    {
+        QAccessibleInterface *result = accessibleOf("FL");
+        QAccessibleTextInterface *text = result->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 0);
+        QCOMPARE(result->text(QAccessible::Value), QString());
+
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        hoverCompute();
+        QCOMPARE(QApplication::focusWidget(), CT);
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Resonant frequency"));
+        QCOMPARE(result->text(QAccessible::Value), QStringLiteral("159.15 KHz"));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("159.15 KHz"));
+        // A screen reader announces a notification by its name and description.
+        QCOMPARE(result->text(QAccessible::Description), QStringLiteral("159.15 KHz"));
+    }
+
+    void the_result_lines_ranges_are_clamped_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("shown");
+        constexpr int least = std::numeric_limits<int>::min();
+        constexpr int most = std::numeric_limits<int>::max();
+
+        QTest::newRow("within") << 0 << 6 << QStringLiteral("159.15");
+        QTest::newRow("end past the text") << 7 << 100 << QStringLiteral("KHz");
+        QTest::newRow("the widest range") << least << most << QStringLiteral("159.15 KHz");
+        QTest::newRow("end before start") << 5 << 2 << QString();
+        QTest::newRow("both past the text") << most - 1 << most << QString();
+        QTest::newRow("both before the text") << least << least + 1 << QString();
+    }
+
+    void the_result_lines_ranges_are_clamped()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, shown);
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        hoverCompute();
+
+        QCOMPARE(accessibleOf("FL")->textInterface()->text(start, end), shown);
+    }
+
+    // The result line and a field answer every query of their text at once,
+    // whatever the offset: -1 stands for the end, and the end is where Qt's
+    // own answer for a word or a sentence never came.
+    void the_texts_answer_at_every_offset_and_boundary_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("boundary");
+        // The text at the offsets -1, 0, 1 and on, to one beyond the end.
+        QTest::addColumn<QStringList>("at");
+        const QString result = QStringLiteral("159.15 KHz");
+        const QString field = QStringLiteral("100 uH");
+        QTest::newRow("FL, characters")
+            << "FL" << int(QAccessible::CharBoundary)
+            << QStringList{"", "1", "5", "9", ".", "1", "5", " ", "K", "H", "z", "", ""};
+        QTest::newRow("FL, words")
+            << "FL" << int(QAccessible::WordBoundary)
+            << QStringList{"",  "159.15", "159.15", "159.15", "159.15", "159.15", "159.15",
+                           " ", "KHz",    "KHz",    "KHz",    "",       ""};
+        QTest::newRow("FL, sentences")
+            << "FL" << int(QAccessible::SentenceBoundary)
+            << QStringList{""} + QStringList(10, result) + QStringList{"", ""};
+        QTest::newRow("FL, lines")
+            << "FL" << int(QAccessible::LineBoundary) << (QStringList(12, result) << "");
+        QTest::newRow("FL, paragraphs")
+            << "FL" << int(QAccessible::ParagraphBoundary) << (QStringList(12, result) << "");
+        QTest::newRow("FL, no boundary")
+            << "FL" << int(QAccessible::NoBoundary) << QStringList(13, QString());
+        QTest::newRow("LT, characters") << "LT" << int(QAccessible::CharBoundary)
+                                        << QStringList{"", "1", "0", "0", " ", "u", "H", "", ""};
+        QTest::newRow("LT, words") << "LT" << int(QAccessible::WordBoundary)
+                                   << QStringList{"", "100", "100", "100", " ", "uH", "uH", "", ""};
+        QTest::newRow("LT, sentences")
+            << "LT" << int(QAccessible::SentenceBoundary)
+            << QStringList{""} + QStringList(6, field) + QStringList{"", ""};
+        QTest::newRow("LT, lines")
+            << "LT" << int(QAccessible::LineBoundary) << (QStringList(8, field) << "");
+        QTest::newRow("LT, paragraphs")
+            << "LT" << int(QAccessible::ParagraphBoundary) << (QStringList(8, field) << "");
+        QTest::newRow("LT, no boundary")
+            << "LT" << int(QAccessible::NoBoundary) << QStringList(9, QString());
+    }
+
+    void the_texts_answer_at_every_offset_and_boundary()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, boundary);
+        QFETCH(QStringList, at);
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        hoverCompute();
+        QAccessibleTextInterface *text = accessibleOf(qPrintable(control))->textInterface();
+        QVERIFY(text);
+        const QString whole = text->text(0, text->characterCount());
+        const auto type = QAccessible::TextBoundaryType(boundary);
+        QStringList found;
+        for (int offset = -1; offset <= text->characterCount() + 1; ++offset) {
+            int start = 0;
+            int end = 0;
+            found.append(text->textAtOffset(offset, type, &start, &end));
+            // The offsets that come with a part are where the text has it.
+            if (start >= 0)
+                QCOMPARE(whole.mid(start, end - start), found.back());
+            text->textBeforeOffset(offset, type, &start, &end);
+            text->textAfterOffset(offset, type, &start, &end);
+        }
+        QCOMPARE(found, at);
+        for (int offset : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+            int start = 0;
+            int end = 0;
+            QCOMPARE(text->textAtOffset(offset, type, &start, &end), QString());
+            QCOMPARE(start, -1);
+            QCOMPARE(end, -1);
+        }
+    }
+
+    // A client that asks for the extents of a range asks for each character
+    // of it in turn: outside the text each is at once an empty rectangle.
+    void the_characters_are_where_the_text_shows_them_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("FL") << "FL";
+        QTest::newRow("LT") << "LT";
+    }
+
+    void the_characters_are_where_the_text_shows_them()
+    {
+        QFETCH(QString, control);
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        hoverCompute();
+        QAccessibleInterface *accessible = accessibleOf(qPrintable(control));
+        QAccessibleTextInterface *text = accessible->textInterface();
+        for (int offset : {std::numeric_limits<int>::min(), -1, text->characterCount(),
+                           std::numeric_limits<int>::max()})
+            QCOMPARE(text->characterRect(offset), QRect());
+        int left = accessible->rect().left();
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect character = text->characterRect(offset);
+            const QRect shown = accessible->rect();
+            QVERIFY2(character.left() >= shown.left() && character.right() <= shown.right()
+                         && shown.contains(character.center()),
+                     qPrintable(QString::number(offset)));
+            QVERIFY(character.left() >= left);
+            left = character.left();
+            QCOMPARE(text->offsetAtPoint(character.center()), offset);
+        }
+        QCOMPARE(text->offsetAtPoint(accessible->rect().topLeft() - QPoint(1, 1)), -1);
+    }
+
+    void the_compute_button_presses_as_a_click()
+    {
+        QAccessibleActionInterface *actions = accessibleOf("Compute")->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        typeInto(LT, "100u");
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(FL->text(), QString());
+        typeInto(CT, "10n");
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+        QCOMPARE(QApplication::focusWidget(), CT);
+    }
+
+    void the_close_button_presses_as_the_lamp()
+    {
+        window->move(40, 30);
+        QAccessibleActionInterface *actions = accessibleOf("Close")->actionInterface();
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!window->isVisible());
+        const QByteArray saved = storeText();
+        QCOMPARE(ReadSetting(saved, u"Setari", u"Top", {}), QStringLiteral(" 450"));
+        QCOMPARE(ReadSetting(saved, u"Setari", u"Left", {}), QStringLiteral(" 600"));
+        QCOMPARE(ReadSetting(saved, u"Setari", u"OnTop", {}), QStringLiteral("-1"));
+    }
+
+    void the_on_top_check_box_follows_the_band()
+    {
+        QAccessibleInterface *indicator = accessibleOf("OT");
+        const auto checked = [&] { return bool(indicator->state().checked); };
+        const auto onTop = [&] {
+            return bool(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        };
+        QVERIFY(indicator->state().checkable);
+        QVERIFY(checked());
+        QAccessibleActionInterface *actions = indicator->actionInterface();
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!onTop());
+        QCOMPARE(OT->text(), QString());
+        QVERIFY(!checked());
+
+        QTest::mouseClick(screen(), Qt::RightButton, {}, QPoint(120, 180));
+        QVERIFY(onTop());
+        QVERIFY(checked());
+
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        window->close();
+        QCOMPARE(ReadSetting(storeText(), u"Setari", u"OnTop", {}), QStringLiteral(" 0"));
+        window = std::make_unique<Mirvane>();
+        window->Load();
+        QVERIFY(!accessibleOf("OT")->state().checked);
+    }
+
+    void the_window_is_a_frame_named_mirvane()
+    {
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Mirvane"));
+    }
+
+    void the_actions_carry_their_keys_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Close") << "Close" << QAccessibleActionInterface::pressAction() << "Ctrl+Q";
+        QTest::newRow("Compute") << "Compute" << QAccessibleActionInterface::pressAction()
+                                 << "Return";
+        QTest::newRow("OT") << "OT" << QAccessibleActionInterface::toggleAction() << "Ctrl+T";
+    }
+
+    void the_actions_carry_their_keys()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        QFETCH(QString, keys);
+        QAccessibleActionInterface *actions =
+            accessibleOf(control.toLatin1().constData())->actionInterface();
+        QCOMPARE(actions->keyBindingsForAction(action), QStringList{keys});
+        QCOMPARE(actions->keyBindingsForAction(QStringLiteral("no such action")), QStringList());
+    }
+
+    void a_taken_unit_letter_is_told_in_words_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("micro henries") << "LT"
+                                       << "100u"
+                                       << "100 microhenries";
+        QTest::newRow("one millihenry") << "LT"
+                                        << "1M"
+                                        << "1 millihenry";
+        QTest::newRow("nano farads") << "CT"
+                                     << "10n"
+                                     << "10 nanofarads";
+        QTest::newRow("a second letter") << "CT"
+                                         << "10pm"
+                                         << "10 millifarads";
+        QTest::newRow("no inductance unit") << "LT"
+                                            << "10n"
+                                            << "";
+        QTest::newRow("no unit letter") << "CT"
+                                        << "10x"
+                                        << "";
+        QTest::newRow("no letter after one") << "CT"
+                                             << "10n5x"
+                                             << "10 nanofarads";
+    }
+
+    void a_taken_unit_letter_is_told_in_words()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, told);
+        QCOMPARE(news(), QString());
+        typeInto(window->findChild<QLineEdit *>(field), keys);
+        QCOMPARE(news(), told);
+    }
+
+    void the_on_top_state_is_told_from_every_road_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Ctrl+T") << "Ctrl+T";
+        QTest::newRow("right press") << "right press";
+        QTest::newRow("toggle action") << "toggle action";
+    }
+
+    void the_on_top_state_is_told_from_every_road()
+    {
+        QFETCH(QString, road);
+        QCOMPARE(news(), QString());
+        for (const char *told : {"Always on top off", "Always on top on"}) {
+            if (road == "Ctrl+T")
+                QTest::keyClick(screen(), Qt::Key_T, Qt::ControlModifier);
+            else if (road == "right press")
+                QTest::mouseClick(screen(), Qt::RightButton, {}, QPoint(120, 180));
+            else
+                accessibleOf("OT")->actionInterface()->doAction(
+                    QAccessibleActionInterface::toggleAction());
+            QCOMPARE(news(), QLatin1StringView(told));
+        }
+    }
+
+    void a_copy_is_told()
+    {
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(news(), QString());
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        QTest::keyClick(screen(), Qt::Key_Return);
+        QTest::keyClick(screen(), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(news(), QStringLiteral("10 nanofarads"));
+        QTest::keyClick(screen(), Qt::Key_End);
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(news(), QStringLiteral("Copied 159.15 KHz"));
+    }
+};
+
+QTEST_MAIN(TestWindowWhatIsHeard)
+#include "test_window_what_is_heard.moc"

@@ -1,0 +1,116 @@
+#include "window_fixture.h"
+
+#include "main_window/mirvane.h"
+#include "settings/settings_store.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+WindowFixture::WindowFixture() = default;
+
+WindowFixture::~WindowFixture() = default;
+
+QWindow *WindowFixture::screen() const
+{
+    return window->windowHandle();
+}
+
+QPoint WindowFixture::centreOf(const char *control) const
+{
+    auto *widget = window->findChild<QWidget *>(QLatin1StringView(control));
+    return widget->geometry().center();
+}
+
+void WindowFixture::hoverCompute()
+{
+    QTest::mouseMove(screen(), centreOf("Compute"));
+    QTest::mouseMove(screen(), centreOf("Compute") + QPoint(3, 4));
+}
+
+void WindowFixture::typeInto(QLineEdit *field, const QString &keys)
+{
+    QTest::mouseClick(screen(), Qt::LeftButton, {}, field->geometry().center());
+    QTest::keyClicks(field, keys);
+}
+
+QAccessibleInterface *WindowFixture::accessibleOf(const char *control) const
+{
+    return QAccessible::queryAccessibleInterface(
+        window->findChild<QWidget *>(QLatin1StringView(control)));
+}
+
+void WindowFixture::activateAnotherWindowAndBack()
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void WindowFixture::reopen()
+{
+    window = std::make_unique<Mirvane>();
+    window->Load();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    LT = window->findChild<QLineEdit *>(QStringLiteral("LT"));
+    CT = window->findChild<QLineEdit *>(QStringLiteral("CT"));
+    FL = window->findChild<QLabel *>(QStringLiteral("FL"));
+    OT = window->findChild<QLabel *>(QStringLiteral("OT"));
+}
+
+QByteArray WindowFixture::storeText() const
+{
+    QFile file(SettingsFilePath(u"Mirvane"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString WindowFixture::toolTipOf(QWidget *widget)
+{
+    QToolTip::hideText();
+    const QPoint at = widget->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QList<QAction *> WindowFixture::resultMenuEntries()
+{
+    QTest::mousePress(screen(), Qt::RightButton, {}, centreOf("FL"));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return {};
+    QTest::mouseRelease(screen(), Qt::RightButton, {}, centreOf("FL"));
+    return QApplication::activePopupWidget() == menu ? menu->actions() : QList<QAction *>();
+}
+
+void WindowFixture::clickEntry(QAction *entry)
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                      menu->actionGeometry(entry).center());
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void WindowFixture::init()
+{
+    config = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
+    reopen();
+}
+
+void WindowFixture::cleanup()
+{
+    window.reset();
+    config.reset();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include <memory>
+
+class Mirvane;
+class QAccessibleInterface;
+class QAction;
+class QByteArray;
+class QLabel;
+class QLineEdit;
+class QPoint;
+class QString;
+class QTemporaryDir;
+class QWidget;
+class QWindow;
+
+// Drives the real window under the offscreen platform, as a user would:
+// keys into the fields, the pointer over the hotspots and the background.
+// Each test function starts a new run of the program with a settings folder
+// of its own.
+class WindowFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    WindowFixture();
+    ~WindowFixture() override;
+
+protected:
+    // Pointer events go to the native window, which hands them to whatever
+    // lies under the pointer, as the platform's own events do.
+    QWindow *screen() const;
+    QPoint centreOf(const char *control) const;
+    void hoverCompute();
+    // Types into a field the way a user reaches it: by a click, which empties it.
+    void typeInto(QLineEdit *field, const QString &keys);
+    QAccessibleInterface *accessibleOf(const char *control) const;
+    void activateAnotherWindowAndBack();
+    // A new run of the program, with the settings that the last one saved.
+    void reopen();
+    QByteArray storeText() const;
+    // The tooltip that a pointer resting over the widget shows.
+    QString toolTipOf(QWidget *widget);
+    // Opens the result line's menu as a right press does, and gives its
+    // entries once it stays open after the release.
+    QList<QAction *> resultMenuEntries();
+    void clickEntry(QAction *entry);
+
+    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<Mirvane> window;
+    QLineEdit *LT = nullptr;
+    QLineEdit *CT = nullptr;
+    QLabel *FL = nullptr;
+    QLabel *OT = nullptr;
+
+private slots:
+    void init();
+    void cleanup();
+};
