@@ -1,29 +1,26 @@
 #include "main_window/frequency_entry.h"
 
-#include <QApplication>
+#include "main_window/field.h"
+
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QToolTip>
 
-FrequencyEntry::FrequencyEntry(QLineEdit *field)
+FrequencyEntry::FrequencyEntry(Field *field)
     : QObject(field)
     , entered(field)
     , text(field->text())
-    , placeholder(field->placeholderText())
-    , toolTip(field->toolTip())
-    , description(field->accessibleDescription())
 {
-    field->setPlaceholderText(QStringLiteral("target frequency, e.g. 455k"));
-    field->setAccessibleDescription(QStringLiteral(
-        "A target frequency to solve this field for: a number, then m for milli, k or K for "
-        "kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return solves, "
-        "Escape keeps the field as it was."));
+    field->setPlaceholderText(tr("target frequency, e.g. 455k"));
+    field->setAccessibleDescription(
+        tr("A target frequency to solve this field for: a number, then m for milli, k or K for "
+           "kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return solves, "
+           "Escape keeps the field as it was."));
     // The field is too narrow for the whole placeholder in its large font.
-    showTip(QStringLiteral("Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga"));
+    showTip(tr("Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga"));
     field->clear();
-    // The presses that end the entry may reach any control of the window.
-    QCoreApplication::instance()->installEventFilter(this);
+    watchWindow(true);
 }
 
 void FrequencyEntry::explain(const QString &missing)
@@ -32,14 +29,14 @@ void FrequencyEntry::explain(const QString &missing)
     showTip(missing);
 }
 
+// The field has no placeholder or tooltip of its own to give back.
 void FrequencyEntry::end(const QString &newText)
 {
-    QCoreApplication::instance()->removeEventFilter(this);
+    watchWindow(false);
     QToolTip::hideText();
     entered->setText(newText);
-    entered->setPlaceholderText(placeholder);
-    entered->setToolTip(toolTip);
-    entered->setAccessibleDescription(description);
+    entered->setPlaceholderText(QString());
+    entered->setToolTip(QString());
     emit ended();
 }
 
@@ -47,6 +44,18 @@ void FrequencyEntry::showTip(const QString &tip)
 {
     entered->setToolTip(tip);
     QToolTip::showText(entered->mapToGlobal(QPoint(0, entered->height())), tip, entered);
+}
+
+void FrequencyEntry::watchWindow(bool watch)
+{
+    QWidget *window = entered->window();
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (QWidget *watched : controls + QList<QWidget *>{window}) {
+        if (watch)
+            watched->installEventFilter(this);
+        else
+            watched->removeEventFilter(this);
+    }
 }
 
 bool FrequencyEntry::eventFilter(QObject *watched, QEvent *event)
@@ -73,8 +82,8 @@ bool FrequencyEntry::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // A press on another control of the window; the menus' presses are
-        // their own windows'.
+        // A press on another control of the window; a menu is a window of
+        // its own, though a control may own it.
         if (auto *widget = qobject_cast<QWidget *>(watched);
             widget && widget != entered && widget->window() == entered->window())
             end(text);

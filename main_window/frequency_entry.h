@@ -3,22 +3,23 @@
 #include <QObject>
 #include <QString>
 
+class Field;
 class QEvent;
-class QLineEdit;
 
 // A target frequency typed into an entry field in place of its quantity. It
 // starts with the field emptied and a placeholder that asks for the
 // frequency, and lasts until Return solves it or Escape, Tab or a click
-// elsewhere gives the field back the text that it had. Made when asked for
-// and deleted when it ends, so that nothing of it costs until then.
+// elsewhere in the window gives the field back the text that it had. Made
+// when asked for and deleted when it ends, so that nothing of it costs until
+// then.
 class FrequencyEntry : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit FrequencyEntry(QLineEdit *field);
+    explicit FrequencyEntry(Field *field);
 
-    QLineEdit *field() const { return entered; }
+    Field *field() const { return entered; }
 
     // Return left the entry going: the field's tooltip and accessible
     // description say what is missing.
@@ -28,7 +29,8 @@ public:
 
 signals:
     void solveRequested(const QString &text);
-    // The entry is over, the field as it is to stay; the window deletes the
+    // The entry is over, the field as it is to stay, but for its accessible
+    // description, which the window gives it again; the window deletes the
     // entry then.
     void ended();
 
@@ -37,10 +39,9 @@ protected:
 
 private:
     void showTip(const QString &tip);
+    // The window and every control in it, whose presses end the entry.
+    void watchWindow(bool watch);
 
-    QLineEdit *entered;
+    Field *entered;
     QString text;
-    QString placeholder;
-    QString toolTip;
-    QString description;
 };

@@ -1,23 +1,26 @@
 #pragma once
 
+#include "calculator/resonance.h"
+
 #include <QImage>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <optional>
 
 enum class Band;
-enum class Quantity;
 enum class Series;
 enum class Step;
 
 class Field;
 class FrequencyEntry;
 class Label;
+class ScreenReader;
 class Stacking;
+class QAction;
 class QCloseEvent;
 class QEvent;
+class QKeySequence;
 class QMenu;
 class QMouseEvent;
 class QPoint;
@@ -26,8 +29,12 @@ class QPaintEvent;
 // The calculator's one window: two entry fields for L and C, the result
 // line, the on-top indicator and two hotspots over a drawn panel, Close over
 // the lamp drawn at the right end of its title strip and Compute over the
-// circuit drawing. Each act has one road, the handlers it runs through: the
-// keys and requests that stand for a pointer's act take the pointer's road.
+// circuit drawing. The window lays them out, paints the panel and runs the
+// handlers, each of which hands its work to the part that does it: the
+// fields keep their values in use, the calculator computes, Stacking keeps
+// the stacking layer, ScreenReader tells assistive technology. Every key and
+// request that stands for a pointer's act runs the same handler as the
+// pointer's act.
 class Mirvane : public QWidget
 {
     Q_OBJECT
@@ -46,7 +53,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // The fields' and the result line's tooltips, built when one is shown.
+    // The result line's tooltip, built when it is shown.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -58,6 +65,8 @@ private:
     void LT_GotFocus();
     std::optional<QString> CT_Change(const QString &Text);
     void CT_GotFocus();
+    // The change handling that both fields share.
+    std::optional<QString> Field_Change(Field *field, const QString &Text);
     void Compute_Click();
     void Compute_MouseMove(short Button, short Shift, float X, float Y);
     void CLose_Click();
@@ -66,19 +75,26 @@ private:
     // The radio entries that choose the series both fields step through.
     QMenu *StandardValuesMenu(QWidget *parent);
 
-    // A field solved for a target frequency: Ctrl+F starts the entry, Return
-    // solves it once the other field's value and the frequency allow.
-    void StartFrequencyEntry(Field *field);
+    // A command of the window: its menu entry, its keys, and the keys that
+    // assistive technology names for it.
+    QAction *Command(const QString &text, const QKeySequence &keys, void (Mirvane::*handler)());
+
+    // The field with the focus solved for a target frequency: Ctrl+F starts
+    // the entry, Return solves it once the other field's value and the
+    // frequency allow.
+    void StartFrequencyEntry();
     void SolveFrequencyEntry(const QString &text);
     void EndFrequencyEntry();
     bool Entering(const Field *field) const;
     // Up, Down, Page Up and Page Down through the chosen series.
     void StepStandard(Field *field, Step step);
-    std::optional<double> &ValueOf(const Field *field);
-    Quantity QuantityOf(const Field *field) const;
+    Field *Other(const Field *field) const;
+    // A solve or a step works from the values in use, and so does the result
+    // that follows it, whatever the fields' texts show.
+    void FollowValuesInUse();
 
-    // Every way of switching the band takes this road: a right press on the
-    // background and the requests that stand for it.
+    // Every way of switching the stacking layer runs this: a right press on
+    // the background and the commands that stand for it.
     void ToggleOnTop();
     void TopMost();
     void NoTopMost();
@@ -94,19 +110,11 @@ private:
     // Computes the resonant frequency from the stored values and shows it.
     void Calculeaza();
 
-    // The result line's tooltip: the values of the latest result, and the
-    // tank's figures for it.
-    QString FL_ToolTip() const;
-    QStringList TankLines() const;
     void CopyResult();
     void CopyResultInHertz();
     void CopyResultDetails();
-    // A unit letter taken: the field tells what it now has in use.
-    void Taken(Field *field);
-    // The field's accessible description follows its stored value.
-    void DescribeInUse(Field *field);
-    // What a screen reader says at once, wherever the focus is.
-    void Announce(const QString &news);
+    // Ctrl+I: what the result line's tooltip shows, said.
+    void TellTankFigures();
     QString DecimalPoint() const;
     void PlaceInBand(Band band);
     void EndProgram();
@@ -120,22 +128,20 @@ private:
     Label *OT;
     Label *Close;
     Label *Compute;
-    // The news that a screen reader is to say whatever has the focus, such
-    // as a taken unit or a copy.
-    Label *Notice = nullptr;
     Stacking *Stack;
+    ScreenReader *Reader;
+    QAction *SolveCommand;
+    QAction *CopyCommand;
+    QAction *CloseCommand;
+    QAction *OnTopCommand;
+    QAction *TankCommand;
+    QAction *ComputeCommand;
 
     bool OnTopFlag = false;
-    std::optional<double> LValue;
-    std::optional<double> CValue;
-    double Freq = 0;
-    // The stored values from which Freq was computed.
-    double FreqInductance = 0;
-    double FreqCapacitance = 0;
-    QString LLastChar;
-    QString CLastChar;
-    bool LReady = false;
-    bool CReady = false;
+    // The latest result, none before the first: Freq, with the values in use
+    // that it was computed from. LValue, CValue and what the Parts keep per
+    // field are the fields' own.
+    std::optional<Resonance> Result;
 
     // Kept in the settings with the window's place.
     Series StandardSeries;
