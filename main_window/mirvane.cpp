@@ -403,7 +403,10 @@ void Mirvane::SolveFrequencyEntry(const QString &text)
     const UnitEntry &entry = std::get<UnitEntry>(solved);
     field->setValue(entry.value);
     Entry->end(entry.text);
-    FollowValuesInUse();
+    // From the values in use, as the solve or the step itself: the focus may
+    // have emptied the other field's text. Return and the pointer over the
+    // drawing keep the guard on the texts.
+    Calculeaza();
 }
 
 void Mirvane::EndFrequencyEntry()
@@ -428,19 +431,13 @@ void Mirvane::StepStandard(Field *field, Step step)
         return;
     field->setValue(entry->value);
     field->setText(entry->text);
-    FollowValuesInUse();
+    // As after a solve.
+    Calculeaza();
 }
 
 Field *Mirvane::Other(const Field *field) const
 {
     return field == LT ? CT : LT;
-}
-
-// Return and the pointer over the drawing keep the guard on the texts.
-void Mirvane::FollowValuesInUse()
-{
-    if (LT->value() && CT->value())
-        Calculeaza();
 }
 
 void Mirvane::ToggleOnTop()
@@ -533,10 +530,9 @@ void Mirvane::Calculeaza()
     Reader->tellResult(*FL);
 }
 
+// The commands that read the result are enabled with the first one.
 void Mirvane::CopyResult()
 {
-    if (!Result)
-        return;
     const QString shown = FrequencyText(Result->frequency, DecimalPoint());
     QGuiApplication::clipboard()->setText(shown);
     Reader->announce(tr("Copied %1").arg(shown));
@@ -544,20 +540,17 @@ void Mirvane::CopyResult()
 
 void Mirvane::CopyResultInHertz()
 {
-    if (Result)
-        QGuiApplication::clipboard()->setText(HertzText(Result->frequency));
+    QGuiApplication::clipboard()->setText(HertzText(Result->frequency));
 }
 
 void Mirvane::CopyResultDetails()
 {
-    if (Result)
-        QGuiApplication::clipboard()->setText(ResonanceDetails(*Result, DecimalPoint()));
+    QGuiApplication::clipboard()->setText(ResonanceDetails(*Result, DecimalPoint()));
 }
 
 void Mirvane::TellTankFigures()
 {
-    if (Result)
-        Reader->announce(ResonanceSummary(*Result, DecimalPoint()));
+    Reader->announce(ResonanceSummary(*Result, DecimalPoint()));
 }
 
 QString Mirvane::DecimalPoint() const

@@ -89,9 +89,6 @@ private:
     // Up, Down, Page Up and Page Down through the chosen series.
     void StepStandard(Field *field, Step step);
     Field *Other(const Field *field) const;
-    // A solve or a step works from the values in use, and so does the result
-    // that follows it, whatever the fields' texts show.
-    void FollowValuesInUse();
 
     // Every way of switching the stacking layer runs this: a right press on
     // the background and the commands that stand for it.
