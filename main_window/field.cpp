@@ -84,6 +84,17 @@ void Field::setValue(double value)
     emit valueChanged();
 }
 
+bool Field::step(Series series, Step towards)
+{
+    const std::optional<UnitEntry> entry =
+        StandardStep(unitQuantity, series, inUse.value_or(0), towards);
+    if (!entry)
+        return false;
+    setValue(entry->value);
+    setText(entry->text);
+    return true;
+}
+
 std::optional<QString> Field::takeUnitLetter(const QString &text)
 {
     if (!ready)

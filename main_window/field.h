@@ -34,6 +34,10 @@ public:
     std::optional<double> value() const { return inUse; }
     void setValue(double value);
 
+    // To the standard value of the series that the step leads to from the
+    // value in use (StandardStep), text and value; false where there is none.
+    bool step(Series series, Step towards);
+
     // Turns the change handling on, once the window has loaded.
     void setReady() { ready = true; }
 

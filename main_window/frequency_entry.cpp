@@ -1,5 +1,6 @@
 #include "main_window/frequency_entry.h"
 
+#include "calculator/target_frequency.h"
 #include "main_window/field.h"
 
 #include <QCoreApplication>
@@ -7,9 +8,12 @@
 #include <QKeyEvent>
 #include <QToolTip>
 
-FrequencyEntry::FrequencyEntry(Field *field)
+#include <variant>
+
+FrequencyEntry::FrequencyEntry(Field *field, const Field *otherField)
     : QObject(field)
     , entered(field)
+    , other(otherField)
     , text(field->text())
 {
     field->setPlaceholderText(tr("target frequency, e.g. 455k"));
@@ -21,6 +25,24 @@ FrequencyEntry::FrequencyEntry(Field *field)
     showTip(tr("Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga"));
     field->clear();
     watchWindow(true);
+}
+
+void FrequencyEntry::solve()
+{
+    const std::variant<UnitEntry, Missing> solution =
+        Solve(entered->quantity(), entered->text(), other->value(), entered->comma());
+    if (const Missing *missing = std::get_if<Missing>(&solution)) {
+        if (*missing == Missing::Frequency)
+            explain(tr("Type a frequency such as 455k"));
+        else
+            explain(other->quantity() == Quantity::Capacitance ? tr("Enter C first")
+                                                               : tr("Enter L first"));
+        return;
+    }
+    const UnitEntry &entry = std::get<UnitEntry>(solution);
+    entered->setValue(entry.value);
+    end(entry.text);
+    emit solved();
 }
 
 void FrequencyEntry::explain(const QString &missing)
@@ -65,7 +87,7 @@ bool FrequencyEntry::eventFilter(QObject *watched, QEvent *event)
         if (watched == entered) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                emit solveRequested(entered->text());
+                solve();
                 return true;
             }
             if (key == Qt::Key_Escape) {

@@ -5,7 +5,6 @@
 #include "calculator/quantity.h"
 #include "calculator/standard_values.h"
 #include "calculator/tank_figures.h"
-#include "calculator/target_frequency.h"
 #include "main_window/caret_blink.h"
 #include "main_window/field.h"
 #include "main_window/frequency_entry.h"
@@ -36,7 +35,6 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
-#include <variant>
 
 namespace {
 
@@ -381,32 +379,12 @@ void Mirvane::StartFrequencyEntry()
         return;
     if (!field->hasFocus())
         field->setFocus(Qt::OtherFocusReason);
-    Entry = new FrequencyEntry(field);
-    connect(Entry, &FrequencyEntry::solveRequested, this, &Mirvane::SolveFrequencyEntry);
+    Entry = new FrequencyEntry(field, Other(field));
+    // From the values in use, as the solve itself: the focus may have emptied
+    // the other field's text. Return and the pointer over the drawing keep
+    // the guard on the texts.
+    connect(Entry, &FrequencyEntry::solved, this, &Mirvane::Calculeaza);
     connect(Entry, &FrequencyEntry::ended, this, &Mirvane::EndFrequencyEntry);
-}
-
-void Mirvane::SolveFrequencyEntry(const QString &text)
-{
-    Field *field = Entry->field();
-    const Field *other = Other(field);
-    const std::variant<UnitEntry, Missing> solved =
-        Solve(field->quantity(), text, other->value(), field->comma());
-    if (const Missing *missing = std::get_if<Missing>(&solved)) {
-        if (*missing == Missing::Frequency)
-            Entry->explain(tr("Type a frequency such as 455k"));
-        else
-            Entry->explain(other->quantity() == Quantity::Capacitance ? tr("Enter C first")
-                                                                      : tr("Enter L first"));
-        return;
-    }
-    const UnitEntry &entry = std::get<UnitEntry>(solved);
-    field->setValue(entry.value);
-    Entry->end(entry.text);
-    // From the values in use, as the solve or the step itself: the focus may
-    // have emptied the other field's text. Return and the pointer over the
-    // drawing keep the guard on the texts.
-    Calculeaza();
 }
 
 void Mirvane::EndFrequencyEntry()
@@ -425,14 +403,9 @@ void Mirvane::StepStandard(Field *field, Step step)
 {
     if (Entering(field))
         return;
-    const std::optional<UnitEntry> entry =
-        StandardStep(field->quantity(), StandardSeries, field->value().value_or(0), step);
-    if (!entry)
-        return;
-    field->setValue(entry->value);
-    field->setText(entry->text);
     // As after a solve.
-    Calculeaza();
+    if (field->step(StandardSeries, step))
+        Calculeaza();
 }
 
 Field *Mirvane::Other(const Field *field) const

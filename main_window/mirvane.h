@@ -79,11 +79,8 @@ private:
     // assistive technology names for it.
     QAction *Command(const QString &text, const QKeySequence &keys, void (Mirvane::*handler)());
 
-    // The field with the focus solved for a target frequency: Ctrl+F starts
-    // the entry, Return solves it once the other field's value and the
-    // frequency allow.
+    // Ctrl+F: the field with the focus solved for a target frequency.
     void StartFrequencyEntry();
-    void SolveFrequencyEntry(const QString &text);
     void EndFrequencyEntry();
     bool Entering(const Field *field) const;
     // Up, Down, Page Up and Page Down through the chosen series.
