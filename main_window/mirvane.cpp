@@ -95,7 +95,7 @@ Mirvane::Mirvane(QWidget *parent)
                     Layout::IndicatorText))
     , Close(NewLabel(this, "Close", Layout::Close, QAccessible::PushButton))
     , Compute(NewLabel(this, "Compute", Layout::Compute, QAccessible::PushButton))
-    , Stack(new Stacking(*this))
+    , Stack(new Stacking(*this, OnTopFlag))
     , Reader(new ScreenReader(*this))
     , SolveCommand(Command(tr("Solve from a frequency\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F),
                            &Mirvane::StartFrequencyEntry))
@@ -424,13 +424,13 @@ void Mirvane::ToggleOnTop()
 void Mirvane::TopMost()
 {
     ShowOnTop(true);
-    PlaceInBand(Band::TopMost);
+    PlaceInLayer();
 }
 
 void Mirvane::NoTopMost()
 {
     ShowOnTop(false);
-    PlaceInBand(Band::Normal);
+    PlaceInLayer();
 }
 
 // Incarca sets OnTopFlag ahead of this: the restored state is no change.
@@ -531,7 +531,7 @@ QString Mirvane::DecimalPoint() const
     return locale().decimalPoint();
 }
 
-void Mirvane::PlaceInBand(Band band)
+void Mirvane::PlaceInLayer()
 {
     const float acrossTwips = TwipsPerPixelX(*this);
     const float downTwips = TwipsPerPixelY(*this);
@@ -539,7 +539,7 @@ void Mirvane::PlaceInBand(Band band)
     const int down = PixelsFromTwips(float(height()) * downTwips, downTwips);
     const QRect pixels(EdgePixels(LeftTwips(), acrossTwips, across),
                        EdgePixels(TopTwips(), downTwips, down), across, down);
-    Stack->place(band, pixels);
+    Stack->place(pixels);
 }
 
 void Mirvane::EndProgram()

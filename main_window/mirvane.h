@@ -110,7 +110,8 @@ private:
     // Ctrl+I: what the result line's tooltip shows, said.
     void TellTankFigures();
     QString DecimalPoint() const;
-    void PlaceInBand(Band band);
+    // The window's own rectangle, in the stacking layer that OnTopFlag asks for.
+    void PlaceInLayer();
     void EndProgram();
     float LeftTwips() const;
     float TopTwips() const;
