@@ -183,18 +183,16 @@ void Mirvane::paintEvent(QPaintEvent *)
     }
     // Qt's raster engine shares an image of 96 rows or more out among worker
     // threads, which start-up would then create for a picture that one
-    // thread draws in a fraction of a millisecond. Bands of fewer rows, of
+    // thread draws in a fraction of a millisecond. Strips of fewer rows, of
     // the picture's own pixels, keep the drawing on this thread. An RGB32
-    // picture would stay on it in one piece, but converted once it raised a
-    // start-up's peak memory by 250 KiB (570 KiB at twice the density) for
-    // the same instructions, and stored as RGB32 its pixels take a third
-    // more pages than these.
-    constexpr int BandRows = 64;
+    // picture would stay on it in one piece, but costs more memory, converted
+    // or stored (bench/README.md).
+    constexpr int StripRows = 64;
     QPainter painter(this);
     const int rows = Background.height();
-    for (int row = 0; row < rows; row += BandRows) {
+    for (int row = 0; row < rows; row += StripRows) {
         painter.drawImage(QPointF(0, qreal(row) / ratio), Background,
-                          QRect(0, row, Background.width(), std::min(BandRows, rows - row)));
+                          QRect(0, row, Background.width(), std::min(StripRows, rows - row)));
     }
 }
 

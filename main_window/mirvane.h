@@ -27,9 +27,9 @@ class QPoint;
 class QPaintEvent;
 
 // The calculator's one window: two entry fields for L and C, the result
-// line, the on-top indicator and two hotspots over a drawn panel, Close over
-// the lamp drawn at the right end of its title strip and Compute over the
-// circuit drawing. The window lays them out, paints the panel and runs the
+// line, the on-top indicator and two hotspots over a drawn panel: Close, the
+// close button, over the lamp drawn at the right end of its title strip, and
+// Compute over the circuit drawing. The window lays them out, paints the panel and runs the
 // handlers, each of which hands its work to the part that does it: the
 // fields keep their values in use, the calculator computes, Stacking keeps
 // the stacking layer, ScreenReader tells assistive technology. Every key and
@@ -95,7 +95,8 @@ private:
     // Every change of OnTopFlag after it is restored goes through here, with
     // the caption of OT that shows it.
     void ShowOnTop(bool onTop);
-    // The window manager has moved the window into `band` on its own.
+    // The window manager has moved the window into the stacking layer
+    // `band` on its own.
     void FollowBand(Band band);
     // Restores the window's place and on-top state from the settings store.
     void Incarca();
