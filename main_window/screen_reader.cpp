@@ -1,6 +1,7 @@
 #include "main_window/screen_reader.h"
 
 #include "calculator/quantity.h"
+#include "main_window/controls.h"
 #include "main_window/field.h"
 #include "main_window/label.h"
 #include "main_window/label_accessible.h"
@@ -62,9 +63,7 @@ ScreenReader::ScreenReader(QWidget &watched)
 void ScreenReader::announce(const QString &news)
 {
     if (!notice) {
-        notice = new Label(&window, QAccessible::Notification);
-        notice->setObjectName(QStringLiteral("Notice"));
-        notice->setGeometry(QRect());
+        notice = NewLabel(&window, "Notice", QRect(), QAccessible::Notification);
         notice->show();
     }
     notice->setText(news);
