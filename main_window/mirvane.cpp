@@ -4,7 +4,6 @@
 #include "calculator/leading_number.h"
 #include "calculator/quantity.h"
 #include "calculator/standard_values.h"
-#include "calculator/tank_figures.h"
 #include "main_window/caret_blink.h"
 #include "main_window/controls.h"
 #include "main_window/field.h"
@@ -13,6 +12,7 @@
 #include "main_window/layout.h"
 #include "main_window/mouse_arguments.h"
 #include "main_window/pictures_and_fonts.h"
+#include "main_window/result_line.h"
 #include "main_window/screen_reader.h"
 #include "settings/number_text.h"
 #include "settings/settings_store.h"
@@ -22,20 +22,14 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QHelpEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 
 namespace {
 
@@ -58,14 +52,12 @@ Mirvane::Mirvane(QWidget *parent)
     , Compute(NewLabel(this, "Compute", Layout::Compute, QAccessible::PushButton))
     , Stack(new Stacking(*this, OnTopFlag))
     , Reader(new ScreenReader(*this))
+    , Shown(new ResultLine(*this, *FL, *Reader))
     , SolveCommand(Command(tr("Solve from a frequency\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F),
                            &Mirvane::StartFrequencyEntry))
-    , CopyCommand(Command(tr("Copy"), QKeySequence::Copy, &Mirvane::CopyResult))
     , CloseCommand(Command(tr("Close"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Mirvane::CLose_Click))
     , OnTopCommand(
           Command(tr("Always on top"), QKeySequence(Qt::CTRL | Qt::Key_T), &Mirvane::ToggleOnTop))
-    , TankCommand(Command(tr("Tell the tank's figures"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                          &Mirvane::TellTankFigures))
     // Return reaches Compute_Click as the fields' own key, which a frequency
     // entry takes over; the command is not the window's, and only names it.
     , ComputeCommand(new QAction(tr("Compute"), this))
@@ -79,12 +71,9 @@ Mirvane::Mirvane(QWidget *parent)
     auto *caretBlink = new CaretBlink(this);
     caretBlink->watch(LT);
     caretBlink->watch(CT);
-    FL->installEventFilter(this);
 
     ComputeCommand->setShortcut(QKeySequence(Qt::Key_Return));
     connect(ComputeCommand, &QAction::triggered, this, &Mirvane::Compute_Click);
-    for (QAction *command : {CopyCommand, TankCommand})
-        command->setEnabled(false);
     Close->setCommand(CloseCommand);
     OT->setCommand(OnTopCommand);
     Compute->setCommand(ComputeCommand);
@@ -110,8 +99,6 @@ Mirvane::Mirvane(QWidget *parent)
     connect(Close, &Label::clicked, CloseCommand, &QAction::trigger);
     connect(OT, &Label::toggleRequested, OnTopCommand, &QAction::trigger);
     connect(Stack, &Stacking::bandChanged, this, &Mirvane::FollowBand);
-    FL->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FL, &QWidget::customContextMenuRequested, this, &Mirvane::FL_ContextMenu);
 }
 
 Mirvane::~Mirvane()
@@ -186,18 +173,6 @@ void Mirvane::closeEvent(QCloseEvent *event)
     short Cancel = 0;
     Form_Unload(Cancel);
     event->setAccepted(Cancel == 0);
-}
-
-bool Mirvane::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != FL || event->type() != QEvent::ToolTip)
-        return QWidget::eventFilter(watched, event);
-    if (Result)
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                           ResonanceSummary(*Result, DecimalPoint()), FL);
-    else
-        QToolTip::hideText();
-    return true;
 }
 
 void Mirvane::Form_Load()
@@ -278,20 +253,6 @@ void Mirvane::Compute_MouseMove(short, short, float, float)
 void Mirvane::CLose_Click()
 {
     close();
-}
-
-// Built when asked for, so that start-up does not pay for a menu that most
-// runs never open.
-void Mirvane::FL_ContextMenu(const QPoint &at)
-{
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(CopyCommand);
-    QAction *hertz = menu->addAction(tr("Copy in hertz"), this, &Mirvane::CopyResultInHertz);
-    QAction *details = menu->addAction(tr("Copy details"), this, &Mirvane::CopyResultDetails);
-    for (QAction *entry : {hertz, details})
-        entry->setEnabled(Result.has_value());
-    menu->popup(FL->mapToGlobal(at));
 }
 
 // Qt's own entries, built when asked for as the menu is, with the entries
@@ -444,50 +405,9 @@ void Mirvane::Salveaza()
 
 void Mirvane::Calculeaza()
 {
-    const std::optional<Resonance> latest =
-        ResonanceOf(LT->value().value_or(0), CT->value().value_or(0));
-    if (!latest)
-        return;
-    const std::optional<Resonance> before = std::exchange(Result, latest);
-    CopyCommand->setEnabled(true);
-    TankCommand->setEnabled(true);
-    // Every move over the drawing computes again: only a new text is shown
-    // and announced.
-    if (before && before->frequency == Result->frequency)
-        return;
-    const QString shown = FrequencyText(Result->frequency, DecimalPoint());
-    if (before && FrequencyText(before->frequency, DecimalPoint()) == shown)
-        return;
-    FL->setText(shown);
-    Reader->tellResult(*FL);
-}
-
-// The commands that read the result are enabled with the first one.
-void Mirvane::CopyResult()
-{
-    const QString shown = FrequencyText(Result->frequency, DecimalPoint());
-    QGuiApplication::clipboard()->setText(shown);
-    Reader->announce(tr("Copied %1").arg(shown));
-}
-
-void Mirvane::CopyResultInHertz()
-{
-    QGuiApplication::clipboard()->setText(HertzText(Result->frequency));
-}
-
-void Mirvane::CopyResultDetails()
-{
-    QGuiApplication::clipboard()->setText(ResonanceDetails(*Result, DecimalPoint()));
-}
-
-void Mirvane::TellTankFigures()
-{
-    Reader->announce(ResonanceSummary(*Result, DecimalPoint()));
-}
-
-QString Mirvane::DecimalPoint() const
-{
-    return locale().decimalPoint();
+    if (const std::optional<Resonance> latest =
+            ResonanceOf(LT->value().value_or(0), CT->value().value_or(0)))
+        Shown->show(*latest);
 }
 
 void Mirvane::PlaceInLayer()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "calculator/resonance.h"
-
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -15,6 +13,7 @@ enum class Step;
 class Field;
 class FrequencyEntry;
 class Label;
+class ResultLine;
 class ScreenReader;
 class Stacking;
 class QAction;
@@ -31,8 +30,9 @@ class QPaintEvent;
 // close button, over the lamp drawn at the right end of its title strip, and
 // Compute over the circuit drawing. The window lays them out, paints the panel and runs the
 // handlers, each of which hands its work to the part that does it: the
-// fields keep their values in use, the calculator computes, Stacking keeps
-// the stacking layer, ScreenReader tells assistive technology. Every key and
+// fields keep their values in use, the calculator computes, ResultLine shows
+// the result and what reads it, Stacking keeps the stacking layer,
+// ScreenReader tells assistive technology. Every key and
 // request that stands for a pointer's act runs the same handler as the
 // pointer's act.
 class Mirvane : public QWidget
@@ -53,8 +53,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // The result line's tooltip, built when it is shown.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
@@ -70,7 +68,6 @@ private:
     void Compute_Click();
     void Compute_MouseMove(short Button, short Shift, float X, float Y);
     void CLose_Click();
-    void FL_ContextMenu(const QPoint &at);
     void Field_ContextMenu(Field *field, const QPoint &at);
     // The radio entries that choose the series both fields step through.
     QMenu *StandardValuesMenu(QWidget *parent);
@@ -105,12 +102,6 @@ private:
     // Computes the resonant frequency from the stored values and shows it.
     void Calculeaza();
 
-    void CopyResult();
-    void CopyResultInHertz();
-    void CopyResultDetails();
-    // Ctrl+I: what the result line's tooltip shows, said.
-    void TellTankFigures();
-    QString DecimalPoint() const;
     // The window's own rectangle, in the stacking layer that OnTopFlag asks for.
     void PlaceInLayer();
     void EndProgram();
@@ -126,18 +117,15 @@ private:
     Label *Compute;
     Stacking *Stack;
     ScreenReader *Reader;
+    // Freq is the result line's, with the values it was computed from.
+    ResultLine *Shown;
     QAction *SolveCommand;
-    QAction *CopyCommand;
     QAction *CloseCommand;
     QAction *OnTopCommand;
-    QAction *TankCommand;
     QAction *ComputeCommand;
 
     bool OnTopFlag = false;
-    // The latest result, none before the first: Freq, with the values in use
-    // that it was computed from. LValue, CValue and what the Parts keep per
-    // field are the fields' own.
-    std::optional<Resonance> Result;
+    // LValue, CValue and what the Parts keep per field are the fields' own.
 
     // Kept in the settings with the window's place.
     Series StandardSeries;
