@@ -28,13 +28,12 @@ class QPaintEvent;
 // The calculator's one window: two entry fields for L and C, the result
 // line, the on-top indicator and two hotspots over a drawn panel: Close, the
 // close button, over the lamp drawn at the right end of its title strip, and
-// Compute over the circuit drawing. The window lays them out, paints the panel and runs the
-// handlers, each of which hands its work to the part that does it: the
-// fields keep their values in use, the calculator computes, ResultLine shows
-// the result and what reads it, Stacking keeps the stacking layer,
-// ScreenReader tells assistive technology. Every key and
-// request that stands for a pointer's act runs the same handler as the
-// pointer's act.
+// Compute over the circuit drawing. The window lays them out, paints the
+// panel and runs the handlers, each of which hands its work to the part that
+// does it: the fields keep their values in use, the calculator computes,
+// ResultLine shows the result and what reads it, Stacking keeps the stacking
+// layer, ScreenReader tells assistive technology. Every key and request that
+// stands for a pointer's act runs the same handler as the pointer's act.
 class Mirvane : public QWidget
 {
     Q_OBJECT
