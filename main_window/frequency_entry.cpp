@@ -3,7 +3,6 @@
 #include "calculator/target_frequency.h"
 #include "main_window/field.h"
 
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QToolTip>
