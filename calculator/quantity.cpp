@@ -20,34 +20,22 @@ struct Unit
     const char *many;
 };
 
-// Upper-case letters name the same prefix as lower-case ones: "M" is milli.
-// The rows of a field are its lower-case letters, from the smallest up.
+// The rows of a field, from the smallest up, each under its lower-case
+// letter; Names() gives the upper-case one the same prefix: "M" is milli.
 constexpr Unit CapacitanceUnits[] = {
     {u'p', -12, 1E-12, u" pF", QT_TRANSLATE_NOOP("Quantity", "picofarad"),
      QT_TRANSLATE_NOOP("Quantity", "picofarads")},
-    {u'P', -12, 1E-12, u" pF", QT_TRANSLATE_NOOP("Quantity", "picofarad"),
-     QT_TRANSLATE_NOOP("Quantity", "picofarads")},
     {u'n', -9, 1E-9, u" nF", QT_TRANSLATE_NOOP("Quantity", "nanofarad"),
-     QT_TRANSLATE_NOOP("Quantity", "nanofarads")},
-    {u'N', -9, 1E-9, u" nF", QT_TRANSLATE_NOOP("Quantity", "nanofarad"),
      QT_TRANSLATE_NOOP("Quantity", "nanofarads")},
     {u'u', -6, 1E-6, u" uF", QT_TRANSLATE_NOOP("Quantity", "microfarad"),
      QT_TRANSLATE_NOOP("Quantity", "microfarads")},
-    {u'U', -6, 1E-6, u" uF", QT_TRANSLATE_NOOP("Quantity", "microfarad"),
-     QT_TRANSLATE_NOOP("Quantity", "microfarads")},
     {u'm', -3, 1E-3, u" mF", QT_TRANSLATE_NOOP("Quantity", "millifarad"),
-     QT_TRANSLATE_NOOP("Quantity", "millifarads")},
-    {u'M', -3, 1E-3, u" mF", QT_TRANSLATE_NOOP("Quantity", "millifarad"),
      QT_TRANSLATE_NOOP("Quantity", "millifarads")},
 };
 constexpr Unit InductanceUnits[] = {
     {u'u', -6, 1E-6, u" uH", QT_TRANSLATE_NOOP("Quantity", "microhenry"),
      QT_TRANSLATE_NOOP("Quantity", "microhenries")},
-    {u'U', -6, 1E-6, u" uH", QT_TRANSLATE_NOOP("Quantity", "microhenry"),
-     QT_TRANSLATE_NOOP("Quantity", "microhenries")},
     {u'm', -3, 1E-3, u" mH", QT_TRANSLATE_NOOP("Quantity", "millihenry"),
-     QT_TRANSLATE_NOOP("Quantity", "millihenries")},
-    {u'M', -3, 1E-3, u" mH", QT_TRANSLATE_NOOP("Quantity", "millihenry"),
      QT_TRANSLATE_NOOP("Quantity", "millihenries")},
 };
 
@@ -58,6 +46,13 @@ std::span<const Unit> UnitsOf(Quantity quantity)
     return CapacitanceUnits;
 }
 
+// The letter in either case, and no other character: the rows' letters are
+// ASCII, whose case Unicode maps no other character onto.
+bool Names(const Unit &unit, QChar letter)
+{
+    return letter == unit.letter || letter == QChar(unit.letter).toUpper();
+}
+
 // The row whose number for a value of this leading power lies in [1, 1000),
 // or else the nearest row.
 const Unit &RowFor(Quantity quantity, int leadingPower)
@@ -65,7 +60,7 @@ const Unit &RowFor(Quantity quantity, int leadingPower)
     const std::span<const Unit> units = UnitsOf(quantity);
     const Unit *chosen = &units.front();
     for (const Unit &unit : units) {
-        if (QChar(unit.letter).isLower() && unit.power <= leadingPower)
+        if (unit.power <= leadingPower)
             chosen = &unit;
     }
     return *chosen;
@@ -100,7 +95,7 @@ std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text,
         return std::nullopt;
     const QChar last = text.back();
     for (const Unit &unit : UnitsOf(quantity)) {
-        if (last == unit.letter) {
+        if (Names(unit, last)) {
             QString rewritten;
             rewritten.reserve(text.size() - 1 + unit.text.size());
             rewritten.append(QStringView(text).chopped(1)).append(unit.text);

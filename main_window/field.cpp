@@ -3,7 +3,9 @@
 #include "calculator/leading_number.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QValidator>
 
 #include <limits>
@@ -28,6 +30,14 @@ std::optional<Step> StepOf(const QKeyEvent &event)
     default:
         return std::nullopt;
     }
+}
+
+// The last character of a text, a surrogate pair counting as one.
+QString LastCharacter(const QString &text)
+{
+    const bool pair =
+        text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate();
+    return text.right(pair ? 2 : 1);
 }
 
 // A line edit hands every new text to its validator before laying it out,
@@ -56,8 +66,9 @@ private:
 
 } // namespace
 
-Field::Field(QWidget *parent)
+Field::Field(QWidget *parent, Quantity quantity)
     : QLineEdit(parent)
+    , unitQuantity(quantity)
     , numberComma(CommaOf(locale().decimalPoint()))
 {
     setFrame(false);
@@ -65,6 +76,35 @@ Field::Field(QWidget *parent)
     // Connected first, so that the number is up to date for every other
     // receiver of the change.
     connect(this, &QLineEdit::textChanged, this, &Field::readLeadingNumber);
+}
+
+void Field::setValue(double value)
+{
+    inUse = value;
+    emit valueChanged();
+}
+
+bool Field::step(Series series, Step towards)
+{
+    const std::optional<UnitEntry> entry =
+        StandardStep(unitQuantity, series, inUse.value_or(0), towards);
+    if (!entry)
+        return false;
+    setValue(entry->value);
+    setText(entry->text);
+    return true;
+}
+
+std::optional<QString> Field::takeUnitLetter(const QString &text)
+{
+    if (!ready)
+        return std::nullopt;
+    lastChar = LastCharacter(text);
+    std::optional<UnitEntry> entry = ApplyUnitLetter(unitQuantity, text, numberComma);
+    if (!entry)
+        return std::nullopt;
+    setValue(entry->value);
+    return std::move(entry->text);
 }
 
 double Field::leadingNumber() const
@@ -83,6 +123,25 @@ void Field::setChangeHandling(ChangeHandling handling)
     setValidator(handling ? new ChangeValidator(std::move(handling), this) : nullptr);
 }
 
+bool Field::event(QEvent *event)
+{
+    // With nothing selected, Copy is the window's command, which copies the
+    // result: the line edit would take the key and copy nothing.
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) && !hasSelectedText()) {
+        event->ignore();
+        return true;
+    }
+    // A tooltip of the field's own, such as a frequency entry's, says more
+    // than what it has in use.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                           InUseText(unitQuantity, inUse, locale().decimalPoint()), this);
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void Field::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
@@ -95,7 +154,8 @@ void Field::focusInEvent(QFocusEvent *event)
     // focus for moved in silence, and the emptying that the focus brings
     // moves the caret to the start, unless it stands there already with
     // the text selected: a caret moved over selected text is told as the
-    // selection alone, which moves nothing.
+    // selection alone, which moves nothing. What else a screen reader hears
+    // of the window is in screen_reader.h.
     const int length = int(text().size());
     if (length > 0)
         setSelection(length, -length);
@@ -104,16 +164,6 @@ void Field::focusInEvent(QFocusEvent *event)
 
 void Field::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Copy) && !hasSelectedText()) {
-        event->accept();
-        emit copyWithoutSelection();
-        return;
-    }
-    if (event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_F)) {
-        event->accept();
-        emit frequencyEntryRequested();
-        return;
-    }
     if (const std::optional<Step> step = StepOf(*event)) {
         event->accept();
         emit stepRequested(*step);

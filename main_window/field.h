@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/leading_number.h"
+#include "calculator/quantity.h"
 #include "calculator/standard_values.h"
 
 #include <QLineEdit>
@@ -8,20 +9,43 @@
 #include <functional>
 #include <optional>
 
+class QEvent;
 class QFocusEvent;
 class QKeyEvent;
 
-// A single-line entry field that reports when the user or the program moves
-// the keyboard focus into it, when the user asks to copy with nothing
-// selected, for a frequency entry (Ctrl+F) or for a step through standard
-// values (Up, Down, Page Up, Page Down), and keeps the number with which its
-// text begins.
+// An entry field for one quantity, L or C. It holds what the window keeps
+// for the field: the value in use (LValue or CValue), the last character
+// that its change handling took (LLastChar or CLastChar) and whether that
+// handling is on (LReady or CReady). It reports when the user or the program
+// moves the keyboard focus into it and when the user asks for a step through
+// standard values (Up, Down, Page Up, Page Down), keeps the number with which
+// its text begins, and tells what it has in use when the pointer rests on it.
 class Field : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    explicit Field(QWidget *parent);
+    Field(QWidget *parent, Quantity quantity);
+
+    Quantity quantity() const { return unitQuantity; }
+
+    // Empty until the first unit letter, a solve or a step gives one; the
+    // field's text may show other digits, or nothing, meanwhile.
+    std::optional<double> value() const { return inUse; }
+    void setValue(double value);
+
+    // To the standard value of the series that the step leads to from the
+    // value in use (StandardStep), text and value; false where there is none.
+    bool step(Series series, Step towards);
+
+    // Turns the change handling on, once the window has loaded.
+    void setReady() { ready = true; }
+
+    // The change handling of the field's text: once its last character is
+    // one of the field's unit letters, the value is stored and the rewritten
+    // text returned, which ends on no unit letter. Nothing while the
+    // handling is off or the text keeps as it is.
+    std::optional<QString> takeUnitLetter(const QString &text);
 
     // LeadingNumber of the current text, read once for each change of the
     // text, so that asking for it costs the same at any length.
@@ -42,17 +66,21 @@ public:
 
 signals:
     void gotFocus();
-    void copyWithoutSelection();
-    void frequencyEntryRequested();
     void stepRequested(Step step);
+    void valueChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void readLeadingNumber(const QString &text);
 
+    const Quantity unitQuantity;
     Comma numberComma;
     double number = 0;
+    std::optional<double> inUse;
+    QString lastChar;
+    bool ready = false;
 };

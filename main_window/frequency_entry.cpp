@@ -1,29 +1,47 @@
 #include "main_window/frequency_entry.h"
 
-#include <QApplication>
+#include "calculator/target_frequency.h"
+#include "main_window/field.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QToolTip>
 
-FrequencyEntry::FrequencyEntry(QLineEdit *field)
+#include <variant>
+
+FrequencyEntry::FrequencyEntry(Field *field, const Field *otherField)
     : QObject(field)
     , entered(field)
+    , other(otherField)
     , text(field->text())
-    , placeholder(field->placeholderText())
-    , toolTip(field->toolTip())
-    , description(field->accessibleDescription())
 {
-    field->setPlaceholderText(QStringLiteral("target frequency, e.g. 455k"));
-    field->setAccessibleDescription(QStringLiteral(
-        "A target frequency to solve this field for: a number, then m for milli, k or K for "
-        "kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return solves, "
-        "Escape keeps the field as it was."));
+    field->setPlaceholderText(tr("target frequency, e.g. 455k"));
+    field->setAccessibleDescription(
+        tr("A target frequency to solve this field for: a number, then m for milli, k or K for "
+           "kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return solves, "
+           "Escape keeps the field as it was."));
     // The field is too narrow for the whole placeholder in its large font.
-    showTip(QStringLiteral("Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga"));
+    showTip(tr("Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga"));
     field->clear();
-    // The presses that end the entry may reach any control of the window.
-    QCoreApplication::instance()->installEventFilter(this);
+    watchWindow(true);
+}
+
+void FrequencyEntry::solve()
+{
+    const std::variant<UnitEntry, Missing> solution =
+        Solve(entered->quantity(), entered->text(), other->value(), entered->comma());
+    if (const Missing *missing = std::get_if<Missing>(&solution)) {
+        if (*missing == Missing::Frequency)
+            explain(tr("Type a frequency such as 455k"));
+        else
+            explain(other->quantity() == Quantity::Capacitance ? tr("Enter C first")
+                                                               : tr("Enter L first"));
+        return;
+    }
+    const UnitEntry &entry = std::get<UnitEntry>(solution);
+    entered->setValue(entry.value);
+    end(entry.text);
+    emit solved();
 }
 
 void FrequencyEntry::explain(const QString &missing)
@@ -32,14 +50,14 @@ void FrequencyEntry::explain(const QString &missing)
     showTip(missing);
 }
 
+// The field has no placeholder or tooltip of its own to give back.
 void FrequencyEntry::end(const QString &newText)
 {
-    QCoreApplication::instance()->removeEventFilter(this);
+    watchWindow(false);
     QToolTip::hideText();
     entered->setText(newText);
-    entered->setPlaceholderText(placeholder);
-    entered->setToolTip(toolTip);
-    entered->setAccessibleDescription(description);
+    entered->setPlaceholderText(QString());
+    entered->setToolTip(QString());
     emit ended();
 }
 
@@ -49,6 +67,18 @@ void FrequencyEntry::showTip(const QString &tip)
     QToolTip::showText(entered->mapToGlobal(QPoint(0, entered->height())), tip, entered);
 }
 
+void FrequencyEntry::watchWindow(bool watch)
+{
+    QWidget *window = entered->window();
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (QWidget *watched : controls + QList<QWidget *>{window}) {
+        if (watch)
+            watched->installEventFilter(this);
+        else
+            watched->removeEventFilter(this);
+    }
+}
+
 bool FrequencyEntry::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -56,7 +86,7 @@ bool FrequencyEntry::eventFilter(QObject *watched, QEvent *event)
         if (watched == entered) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                emit solveRequested(entered->text());
+                solve();
                 return true;
             }
             if (key == Qt::Key_Escape) {
@@ -73,8 +103,8 @@ bool FrequencyEntry::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // A press on another control of the window; the menus' presses are
-        // their own windows'.
+        // A press on another control of the window; a menu is a window of
+        // its own, though a control may own it.
         if (auto *widget = qobject_cast<QWidget *>(watched);
             widget && widget != entered && widget->window() == entered->window())
             end(text);

@@ -3,32 +3,30 @@
 #include <QObject>
 #include <QString>
 
+class Field;
 class QEvent;
-class QLineEdit;
 
 // A target frequency typed into an entry field in place of its quantity. It
 // starts with the field emptied and a placeholder that asks for the
-// frequency, and lasts until Return solves it or Escape, Tab or a click
-// elsewhere gives the field back the text that it had. Made when asked for
-// and deleted when it ends, so that nothing of it costs until then.
+// frequency, and lasts until Return solves it, once the other field's value
+// and the frequency allow, or Escape, Tab or a click elsewhere in the window
+// gives the field back the text that it had. Made
+// when asked for and deleted when it ends, so that nothing of it costs until
+// then.
 class FrequencyEntry : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit FrequencyEntry(QLineEdit *field);
+    FrequencyEntry(Field *field, const Field *other);
 
-    QLineEdit *field() const { return entered; }
-
-    // Return left the entry going: the field's tooltip and accessible
-    // description say what is missing.
-    void explain(const QString &missing);
-    // Ends the entry with this text in the field.
-    void end(const QString &text);
+    Field *field() const { return entered; }
 
 signals:
-    void solveRequested(const QString &text);
-    // The entry is over, the field as it is to stay; the window deletes the
+    // The field holds the solution, its text and its value; the entry ends.
+    void solved();
+    // The entry is over, the field as it is to stay, but for its accessible
+    // description, which the window gives it again; the window deletes the
     // entry then.
     void ended();
 
@@ -36,11 +34,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void solve();
+    // Return left the entry going: the field's tooltip and accessible
+    // description say what is missing.
+    void explain(const QString &missing);
+    void end(const QString &text);
     void showTip(const QString &tip);
+    // The window and every control in it, whose presses end the entry.
+    void watchWindow(bool watch);
 
-    QLineEdit *entered;
+    Field *entered;
+    const Field *other;
     QString text;
-    QString placeholder;
-    QString toolTip;
-    QString description;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QAccessible>
-#include <QKeySequence>
 #include <QLabel>
 
+class QAction;
 class QMouseEvent;
 class QPaintEvent;
 
@@ -20,10 +20,10 @@ public:
 
     QAccessible::Role accessibleRole() const { return role; }
 
-    // The keys that do what the label's action does, for assistive
-    // technology to tell; none by default.
-    void setKeyBinding(const QKeySequence &keys) { binding = keys; }
-    QKeySequence keyBinding() const { return binding; }
+    // The window's command that does what the label's action does, whose
+    // keys assistive technology tells; none by default.
+    void setCommand(const QAction *action) { commandAction = action; }
+    const QAction *command() const { return commandAction; }
 
     // The press and toggle actions of assistive technology: the first does
     // what a click does, the second asks the window to switch the state that
@@ -45,6 +45,6 @@ protected:
 
 private:
     QAccessible::Role role;
-    QKeySequence binding;
+    const QAction *commandAction = nullptr;
     bool pressed = false;
 };

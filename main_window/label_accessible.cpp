@@ -5,6 +5,7 @@
 #include "main_window/label.h"
 #include "main_window/text_at_offset.h"
 
+#include <QAction>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -75,8 +76,9 @@ void LabelAccessible::doAction(const QString &actionName)
 
 QStringList LabelAccessible::keyBindingsForAction(const QString &actionName) const
 {
-    if (!label()->keyBinding().isEmpty() && actionNames().contains(actionName))
-        return {label()->keyBinding().toString(QKeySequence::NativeText)};
+    const QAction *command = label()->command();
+    if (command && !command->shortcut().isEmpty() && actionNames().contains(actionName))
+        return {command->shortcut().toString(QKeySequence::NativeText)};
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 

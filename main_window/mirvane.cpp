@@ -4,144 +4,44 @@
 #include "calculator/leading_number.h"
 #include "calculator/quantity.h"
 #include "calculator/standard_values.h"
-#include "calculator/tank_figures.h"
-#include "calculator/target_frequency.h"
 #include "main_window/caret_blink.h"
+#include "main_window/controls.h"
 #include "main_window/field.h"
 #include "main_window/frequency_entry.h"
 #include "main_window/label.h"
-#include "main_window/label_accessible.h"
 #include "main_window/layout.h"
 #include "main_window/mouse_arguments.h"
 #include "main_window/pictures_and_fonts.h"
+#include "main_window/result_line.h"
+#include "main_window/screen_reader.h"
 #include "settings/number_text.h"
 #include "settings/settings_store.h"
 #include "settings/twips.h"
 #include "window_behaviour/drag_window.h"
 #include "window_behaviour/stacking.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include <QAction>
 #include <QActionGroup>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QHelpEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
-#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
-#include <utility>
-#include <variant>
 
 namespace {
 
 constexpr QStringView Application = u"Mirvane";
 constexpr QStringView Section = u"Setari";
 
-QPalette WithRole(QPalette palette, QPalette::ColorRole role, const QColor &colour)
-{
-    palette.setColor(role, colour);
-    return palette;
-}
-
-Field *NewField(QWidget *window, const char *name, const QRect &rectangle)
-{
-    const QFont font = ArialOfPixels(Layout::FieldFontPixels);
-    Field *field = nullptr;
-    CreateInFont(*window, font, [&] {
-        field = new Field(window);
-        field->setFont(font);
-    });
-    field->setObjectName(QLatin1StringView(name));
-    field->setGeometry(rectangle);
-    QPalette palette = WithRole(field->palette(), QPalette::Base, Layout::FieldBackground);
-    field->setPalette(WithRole(palette, QPalette::Text, Layout::FieldText));
-    field->setText(QStringLiteral(" "));
-    return field;
-}
-
-Label *NewLabel(QWidget *window, const char *name, const QRect &rectangle, QAccessible::Role role)
-{
-    auto *label = new Label(window, role);
-    label->setObjectName(QLatin1StringView(name));
-    label->setGeometry(rectangle);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-Label *NewCaption(QWidget *window, const char *name, const QRect &rectangle, QAccessible::Role role,
-                  int fontPixels, const QColor &colour)
-{
-    Label *label = NewLabel(window, name, rectangle, role);
-    label->setFont(ArialOfPixels(fontPixels));
-    label->setPalette(WithRole(label->palette(), QPalette::WindowText, colour));
-    return label;
-}
-
-// To assistive technology the window is a frame, named by its title.
-QAccessibleInterface *WindowAccessible(const QString &, QObject *object)
-{
-    auto *window = qobject_cast<Mirvane *>(object);
-    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
-}
-
-// A field's description: what to type, the keys that work from it, and what
-// it has in use, which changes with its stored value.
-QString FieldDescription(Quantity quantity, std::optional<double> value, QStringView decimalPoint)
-{
-    QString description =
-        quantity == Quantity::Inductance
-            ? QStringLiteral("A number ended by u for microhenries or m for millihenries.")
-            : QStringLiteral(
-                "A number ended by p, n, u or m for pico-, nano-, micro- or millifarads.");
-    return description
-        .append(u" Return computes the resonant frequency, Ctrl+C copies it, Ctrl+T switches"
-                u" always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a"
-                u" target frequency; Up and Down step through standard values, Page Up and"
-                u" Page Down by a decade. ")
-        .append(InUseText(quantity, value, decimalPoint));
-}
-
-// The last character of a text, a surrogate pair counting as one.
-QString LastCharacter(const QString &text)
-{
-    const bool pair =
-        text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate();
-    return text.right(pair ? 2 : 1);
-}
-
-// Both fields handle a change alike, before the field shows it: once the
-// last character is one of the field's unit letters, the value is stored and
-// the text rewritten with the unit text, which the field shows with the
-// caret at its end. The rewritten text is handled in turn; it ends on the
-// unit text's final letter, which is no unit letter, and so changes nothing.
-std::optional<QString> HandleChange(const QString &text, Quantity quantity,
-                                    std::optional<double> &value, QString &lastChar, bool ready,
-                                    Comma comma)
-{
-    if (!ready)
-        return std::nullopt;
-    lastChar = LastCharacter(text);
-    std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text, comma);
-    if (!entry)
-        return std::nullopt;
-    value = entry->value;
-    return std::move(entry->text);
-}
-
 } // namespace
 
 Mirvane::Mirvane(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , LT(NewField(this, "LT", Layout::LT))
-    , CT(NewField(this, "CT", Layout::CT))
+    , LT(NewField(this, "LT", Layout::LT, Quantity::Inductance))
+    , CT(NewField(this, "CT", Layout::CT, Quantity::Capacitance))
     // A screen reader announces a notification when it is shown, without
     // moving the focus: the result line is one, shown anew with each result.
     , FL(NewCaption(this, "FL", Layout::FL, QAccessible::Notification, Layout::ResultFontPixels,
@@ -150,13 +50,19 @@ Mirvane::Mirvane(QWidget *parent)
                     Layout::IndicatorText))
     , Close(NewLabel(this, "Close", Layout::Close, QAccessible::PushButton))
     , Compute(NewLabel(this, "Compute", Layout::Compute, QAccessible::PushButton))
-    , Stack(new Stacking(*this))
+    , Stack(new Stacking(*this, OnTopFlag))
+    , Reader(new ScreenReader(*this))
+    , Shown(new ResultLine(*this, *FL, *Reader))
+    , SolveCommand(Command(tr("Solve from a frequency\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                           &Mirvane::StartFrequencyEntry))
+    , CloseCommand(Command(tr("Close"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Mirvane::CLose_Click))
+    , OnTopCommand(
+          Command(tr("Always on top"), QKeySequence(Qt::CTRL | Qt::Key_T), &Mirvane::ToggleOnTop))
+    // Return reaches Compute_Click as the fields' own key, which a frequency
+    // entry takes over; the command is not the window's, and only names it.
+    , ComputeCommand(new QAction(tr("Compute"), this))
     , StandardSeries(Series::E12)
 {
-    // Before anything asks for a label's interface, which Qt then keeps: Qt
-    // keeps each factory once, however often a window installs it.
-    QAccessible::installFactory(&LabelAccessible::Create);
-    QAccessible::installFactory(&WindowAccessible);
     setWindowTitle(QStringLiteral("Mirvane"));
     setFixedSize(Layout::WindowSize);
     setFont(ArialOfPixels(11));
@@ -166,61 +72,33 @@ Mirvane::Mirvane(QWidget *parent)
     caretBlink->watch(LT);
     caretBlink->watch(CT);
 
-    LT->setAccessibleName(QStringLiteral("Inductance"));
-    DescribeInUse(LT);
-    CT->setAccessibleName(QStringLiteral("Capacitance"));
-    DescribeInUse(CT);
-    FL->setAccessibleName(QStringLiteral("Resonant frequency"));
-    FL->setAccessibleDescription(QStringLiteral("Press Return in a field to compute it"));
-    OT->setAccessibleName(QStringLiteral("Always on top"));
-    OT->setAccessibleDescription(
-        QStringLiteral("Shows Top while the window stays above the others"));
-    Close->setAccessibleName(QStringLiteral("Close"));
-    Close->setAccessibleDescription(QStringLiteral("Saves the window's place and closes it"));
-    Compute->setAccessibleName(QStringLiteral("Compute"));
-    Compute->setAccessibleDescription(
-        QStringLiteral("Computes the resonant frequency of the two entries"));
-    LT->installEventFilter(this);
-    CT->installEventFilter(this);
-    FL->installEventFilter(this);
+    ComputeCommand->setShortcut(QKeySequence(Qt::Key_Return));
+    connect(ComputeCommand, &QAction::triggered, this, &Mirvane::Compute_Click);
+    Close->setCommand(CloseCommand);
+    OT->setCommand(OnTopCommand);
+    Compute->setCommand(ComputeCommand);
 
     LT->setChangeHandling(std::bind_front(&Mirvane::LT_Change, this));
     connect(LT, &Field::gotFocus, this, &Mirvane::LT_GotFocus);
     CT->setChangeHandling(std::bind_front(&Mirvane::CT_Change, this));
     connect(CT, &Field::gotFocus, this, &Mirvane::CT_GotFocus);
     for (Field *field : {LT, CT}) {
-        connect(field, &Field::frequencyEntryRequested, this,
-                [this, field] { StartFrequencyEntry(field); });
+        Reader->describe(*field);
+        connect(field, &Field::valueChanged, this, [this, field] { Reader->describe(*field); });
         connect(field, &Field::stepRequested, this,
                 [this, field](Step step) { StepStandard(field, step); });
         field->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(field, &QWidget::customContextMenuRequested, this,
                 [this, field](const QPoint &at) { Field_ContextMenu(field, at); });
+        // Return in a field gives keyboard users the computation that the
+        // pointer gets over the circuit drawing.
+        connect(field, &QLineEdit::returnPressed, ComputeCommand, &QAction::trigger);
     }
-    // Return in a field gives keyboard users the computation that the
-    // pointer gets over the circuit drawing.
-    connect(LT, &QLineEdit::returnPressed, this, &Mirvane::Compute_Click);
-    connect(CT, &QLineEdit::returnPressed, this, &Mirvane::Compute_Click);
-    connect(Compute, &Label::clicked, this, &Mirvane::Compute_Click);
+    connect(Compute, &Label::clicked, ComputeCommand, &QAction::trigger);
     connect(Compute, &Label::mouseMoved, this, &Mirvane::Compute_MouseMove);
-    connect(Close, &Label::clicked, this, &Mirvane::CLose_Click);
+    connect(Close, &Label::clicked, CloseCommand, &QAction::trigger);
+    connect(OT, &Label::toggleRequested, OnTopCommand, &QAction::trigger);
     connect(Stack, &Stacking::bandChanged, this, &Mirvane::FollowBand);
-    // The lamp and the on-top switch from the keyboard, by the same roads as
-    // the pointer's; assistive technology names the keys with the actions.
-    const QKeySequence closeKeys(Qt::CTRL | Qt::Key_Q);
-    const QKeySequence onTopKeys(Qt::CTRL | Qt::Key_T);
-    new QShortcut(closeKeys, this, this, &Mirvane::CLose_Click);
-    new QShortcut(onTopKeys, this, this, &Mirvane::ToggleOnTop);
-    Close->setKeyBinding(closeKeys);
-    OT->setKeyBinding(onTopKeys);
-    Compute->setKeyBinding(QKeySequence(Qt::Key_Return));
-    // As in other calculators, Ctrl+C without a selection and the result
-    // line's menu copy the result.
-    connect(LT, &Field::copyWithoutSelection, this, &Mirvane::CopyResult);
-    connect(CT, &Field::copyWithoutSelection, this, &Mirvane::CopyResult);
-    FL->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FL, &QWidget::customContextMenuRequested, this, &Mirvane::FL_ContextMenu);
-    connect(OT, &Label::toggleRequested, this, &Mirvane::ToggleOnTop);
 }
 
 Mirvane::~Mirvane()
@@ -253,18 +131,16 @@ void Mirvane::paintEvent(QPaintEvent *)
     }
     // Qt's raster engine shares an image of 96 rows or more out among worker
     // threads, which start-up would then create for a picture that one
-    // thread draws in a fraction of a millisecond. Bands of fewer rows, of
+    // thread draws in a fraction of a millisecond. Strips of fewer rows, of
     // the picture's own pixels, keep the drawing on this thread. An RGB32
-    // picture would stay on it in one piece, but converted once it raised a
-    // start-up's peak memory by 250 KiB (570 KiB at twice the density) for
-    // the same instructions, and stored as RGB32 its pixels take a third
-    // more pages than these.
-    constexpr int BandRows = 64;
+    // picture would stay on it in one piece, but costs more memory, converted
+    // or stored (bench/README.md).
+    constexpr int StripRows = 64;
     QPainter painter(this);
     const int rows = Background.height();
-    for (int row = 0; row < rows; row += BandRows) {
+    for (int row = 0; row < rows; row += StripRows) {
         painter.drawImage(QPointF(0, qreal(row) / ratio), Background,
-                          QRect(0, row, Background.width(), std::min(BandRows, rows - row)));
+                          QRect(0, row, Background.width(), std::min(StripRows, rows - row)));
     }
 }
 
@@ -299,28 +175,6 @@ void Mirvane::closeEvent(QCloseEvent *event)
     event->setAccepted(Cancel == 0);
 }
 
-bool Mirvane::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::ToolTip)
-        return QWidget::eventFilter(watched, event);
-    QString tip;
-    if (watched == LT || watched == CT) {
-        const auto *field = static_cast<const Field *>(watched);
-        // A frequency entry's own tooltip tells what it waits for.
-        if (Entering(field))
-            return false;
-        tip = InUseText(QuantityOf(field), ValueOf(field), DecimalPoint());
-    } else if (watched == FL) {
-        tip = FL_ToolTip();
-    }
-    auto *widget = static_cast<QWidget *>(watched);
-    if (tip.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, widget);
-    return true;
-}
-
 void Mirvane::Form_Load()
 {
     Incarca();
@@ -329,8 +183,9 @@ void Mirvane::Form_Load()
     FL->setText(QString());
     activateWindow();
     LT->setFocus(Qt::OtherFocusReason);
-    LReady = true;
-    CReady = true;
+    // LReady, then CReady.
+    LT->setReady();
+    CT->setReady();
 }
 
 void Mirvane::Form_Unload(short &)
@@ -355,11 +210,7 @@ void Mirvane::Form_MouseMove(short Button, short, float, float)
 
 std::optional<QString> Mirvane::LT_Change(const QString &Text)
 {
-    std::optional<QString> rewritten = HandleChange(Text, Quantity::Inductance, LValue, LLastChar,
-                                                    LReady && !Entering(LT), LT->comma());
-    if (rewritten)
-        Taken(LT);
-    return rewritten;
+    return Field_Change(LT, Text);
 }
 
 void Mirvane::LT_GotFocus()
@@ -369,16 +220,23 @@ void Mirvane::LT_GotFocus()
 
 std::optional<QString> Mirvane::CT_Change(const QString &Text)
 {
-    std::optional<QString> rewritten = HandleChange(Text, Quantity::Capacitance, CValue, CLastChar,
-                                                    CReady && !Entering(CT), CT->comma());
-    if (rewritten)
-        Taken(CT);
-    return rewritten;
+    return Field_Change(CT, Text);
 }
 
 void Mirvane::CT_GotFocus()
 {
     CT->setText(QString());
+}
+
+// A frequency typed in place of the quantity has letters of its own.
+std::optional<QString> Mirvane::Field_Change(Field *field, const QString &Text)
+{
+    if (Entering(field))
+        return std::nullopt;
+    std::optional<QString> rewritten = field->takeUnitLetter(Text);
+    if (rewritten)
+        Reader->tellTaken(*field);
+    return rewritten;
 }
 
 void Mirvane::Compute_Click()
@@ -397,23 +255,6 @@ void Mirvane::CLose_Click()
     close();
 }
 
-// Built when asked for, so that start-up does not pay for a menu that most
-// runs never open.
-void Mirvane::FL_ContextMenu(const QPoint &at)
-{
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *copy = menu->addAction(QStringLiteral("Copy"), this, &Mirvane::CopyResult);
-    copy->setShortcut(QKeySequence::Copy);
-    QAction *hertz =
-        menu->addAction(QStringLiteral("Copy in hertz"), this, &Mirvane::CopyResultInHertz);
-    QAction *details =
-        menu->addAction(QStringLiteral("Copy details"), this, &Mirvane::CopyResultDetails);
-    for (QAction *entry : {copy, hertz, details})
-        entry->setEnabled(!FL->text().isEmpty());
-    menu->popup(FL->mapToGlobal(at));
-}
-
 // Qt's own entries, built when asked for as the menu is, with the entries
 // that work the field's value above them.
 void Mirvane::Field_ContextMenu(Field *field, const QPoint &at)
@@ -421,10 +262,7 @@ void Mirvane::Field_ContextMenu(Field *field, const QPoint &at)
     QMenu *menu = field->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction *first = menu->actions().value(0);
-    auto *solve = new QAction(QStringLiteral("Solve from a frequency\u2026"), menu);
-    solve->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(solve, &QAction::triggered, this, [this, field] { StartFrequencyEntry(field); });
-    menu->insertAction(first, solve);
+    menu->insertAction(first, SolveCommand);
     menu->insertMenu(first, StandardValuesMenu(menu));
     menu->insertSeparator(first);
     menu->popup(field->mapToGlobal(at));
@@ -432,7 +270,7 @@ void Mirvane::Field_ContextMenu(Field *field, const QPoint &at)
 
 QMenu *Mirvane::StandardValuesMenu(QWidget *parent)
 {
-    auto *menu = new QMenu(QStringLiteral("Standard values"), parent);
+    auto *menu = new QMenu(tr("Standard values"), parent);
     auto *choice = new QActionGroup(menu);
     for (Series series : AllSeries) {
         QAction *entry = menu->addAction(SeriesName(series).toString(), this,
@@ -444,40 +282,34 @@ QMenu *Mirvane::StandardValuesMenu(QWidget *parent)
     return menu;
 }
 
-void Mirvane::StartFrequencyEntry(Field *field)
+QAction *Mirvane::Command(const QString &text, const QKeySequence &keys, void (Mirvane::*handler)())
 {
-    if (Entry)
+    auto *command = new QAction(text, this);
+    command->setShortcut(keys);
+    connect(command, &QAction::triggered, this, handler);
+    addAction(command);
+    return command;
+}
+
+// The window's focus stays with its field while the field's menu is open.
+void Mirvane::StartFrequencyEntry()
+{
+    auto *field = qobject_cast<Field *>(focusWidget());
+    if (Entry || !field)
         return;
     if (!field->hasFocus())
         field->setFocus(Qt::OtherFocusReason);
-    Entry = new FrequencyEntry(field);
-    connect(Entry, &FrequencyEntry::solveRequested, this, &Mirvane::SolveFrequencyEntry);
+    Entry = new FrequencyEntry(field, Other(field));
+    // From the values in use, as the solve itself: the focus may have emptied
+    // the other field's text. Return and the pointer over the drawing keep
+    // the guard on the texts.
+    connect(Entry, &FrequencyEntry::solved, this, &Mirvane::Calculeaza);
     connect(Entry, &FrequencyEntry::ended, this, &Mirvane::EndFrequencyEntry);
-}
-
-void Mirvane::SolveFrequencyEntry(const QString &text)
-{
-    Field *field = Entry->field() == LT ? LT : CT;
-    const Field *other = field == LT ? CT : LT;
-    const std::variant<UnitEntry, Missing> solved =
-        Solve(QuantityOf(field), text, ValueOf(other), field->comma());
-    if (const Missing *missing = std::get_if<Missing>(&solved)) {
-        if (*missing == Missing::Frequency)
-            Entry->explain(QStringLiteral("Type a frequency such as 455k"));
-        else
-            Entry->explain(other == CT ? QStringLiteral("Enter C first")
-                                       : QStringLiteral("Enter L first"));
-        return;
-    }
-    const UnitEntry &entry = std::get<UnitEntry>(solved);
-    ValueOf(field) = entry.value;
-    Entry->end(entry.text);
-    DescribeInUse(field);
-    Compute_Click();
 }
 
 void Mirvane::EndFrequencyEntry()
 {
+    Reader->describe(*Entry->field());
     Entry->deleteLater();
     Entry = nullptr;
 }
@@ -491,25 +323,14 @@ void Mirvane::StepStandard(Field *field, Step step)
 {
     if (Entering(field))
         return;
-    std::optional<double> &value = ValueOf(field);
-    const std::optional<UnitEntry> entry =
-        StandardStep(QuantityOf(field), StandardSeries, value.value_or(0), step);
-    if (!entry)
-        return;
-    value = entry->value;
-    field->setText(entry->text);
-    DescribeInUse(field);
-    Compute_Click();
+    // As after a solve.
+    if (field->step(StandardSeries, step))
+        Calculeaza();
 }
 
-std::optional<double> &Mirvane::ValueOf(const Field *field)
+Field *Mirvane::Other(const Field *field) const
 {
-    return field == LT ? LValue : CValue;
-}
-
-Quantity Mirvane::QuantityOf(const Field *field) const
-{
-    return field == LT ? Quantity::Inductance : Quantity::Capacitance;
+    return field == LT ? CT : LT;
 }
 
 void Mirvane::ToggleOnTop()
@@ -523,33 +344,24 @@ void Mirvane::ToggleOnTop()
 void Mirvane::TopMost()
 {
     ShowOnTop(true);
-    PlaceInBand(Band::TopMost);
+    PlaceInLayer();
 }
 
 void Mirvane::NoTopMost()
 {
     ShowOnTop(false);
-    PlaceInBand(Band::Normal);
+    PlaceInLayer();
 }
 
+// Incarca sets OnTopFlag ahead of this: the restored state is no change.
 void Mirvane::ShowOnTop(bool onTop)
 {
-    // To assistive technology the caption is the checked state of OT, and
-    // Incarca sets OnTopFlag ahead of this, so the caption tells the change.
-    const bool changed = OT->text().isEmpty() == onTop;
+    const bool changed = OnTopFlag != onTop;
     OT->setText(onTop ? QStringLiteral("Top") : QString());
     OT->adjustSize();
     OnTopFlag = onTop;
-    if (!changed)
-        return;
-    QAccessible::State checked;
-    checked.checked = true;
-    QAccessibleStateChangeEvent event(OT, checked);
-    QAccessible::updateAccessibility(&event);
-    // A screen reader does not present the state of a control without the
-    // focus; the restored state at start-up is no change to tell.
-    if (isVisible())
-        Announce(onTop ? QStringLiteral("Always on top on") : QStringLiteral("Always on top off"));
+    if (changed)
+        Reader->tellOnTop(*OT, onTop);
 }
 
 void Mirvane::FollowBand(Band band)
@@ -593,90 +405,12 @@ void Mirvane::Salveaza()
 
 void Mirvane::Calculeaza()
 {
-    const double inductance = LValue.value_or(0);
-    const double capacitance = CValue.value_or(0);
-    const std::optional<double> frequency = ResonantFrequency(inductance, capacitance);
-    if (!frequency)
-        return;
-    Freq = *frequency;
-    FreqInductance = inductance;
-    FreqCapacitance = capacitance;
-    const QString shown = FrequencyText(Freq, DecimalPoint());
-    if (shown == FL->text())
-        return;
-    FL->setText(shown);
-    QAccessibleEvent announcement(FL, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&announcement);
+    if (const std::optional<Resonance> latest =
+            ResonanceOf(LT->value().value_or(0), CT->value().value_or(0)))
+        Shown->show(*latest);
 }
 
-QString Mirvane::FL_ToolTip() const
-{
-    if (FL->text().isEmpty())
-        return {};
-    QStringList lines = TankLines();
-    lines.prepend(ComputedFromText(FreqInductance, FreqCapacitance, DecimalPoint()));
-    return lines.join(u'\n');
-}
-
-QStringList Mirvane::TankLines() const
-{
-    return TankFigures(FreqInductance, FreqCapacitance, Freq, DecimalPoint());
-}
-
-void Mirvane::CopyResult()
-{
-    if (FL->text().isEmpty())
-        return;
-    QGuiApplication::clipboard()->setText(FL->text());
-    Announce(QStringLiteral("Copied ") + FL->text());
-}
-
-void Mirvane::Taken(Field *field)
-{
-    DescribeInUse(field);
-    Announce(SpokenQuantity(QuantityOf(field), *ValueOf(field), DecimalPoint()));
-}
-
-void Mirvane::DescribeInUse(Field *field)
-{
-    field->setAccessibleDescription(
-        FieldDescription(QuantityOf(field), ValueOf(field), DecimalPoint()));
-}
-
-void Mirvane::Announce(const QString &news)
-{
-    // Of no size and so never seen, and made with the first news, so that
-    // start-up does not pay for it.
-    if (!Notice) {
-        Notice = NewLabel(this, "Notice", QRect(), QAccessible::Notification);
-        Notice->show();
-    }
-    Notice->setText(news);
-    QAccessibleEvent shown(Notice, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-}
-
-QString Mirvane::DecimalPoint() const
-{
-    return locale().decimalPoint();
-}
-
-void Mirvane::CopyResultInHertz()
-{
-    if (!FL->text().isEmpty())
-        QGuiApplication::clipboard()->setText(HertzText(Freq));
-}
-
-void Mirvane::CopyResultDetails()
-{
-    if (FL->text().isEmpty())
-        return;
-    QStringList lines = TankLines();
-    lines.prepend(FL->text());
-    QGuiApplication::clipboard()->setText(lines.join(u'\n'));
-}
-
-void Mirvane::PlaceInBand(Band band)
+void Mirvane::PlaceInLayer()
 {
     const float acrossTwips = TwipsPerPixelX(*this);
     const float downTwips = TwipsPerPixelY(*this);
@@ -684,7 +418,7 @@ void Mirvane::PlaceInBand(Band band)
     const int down = PixelsFromTwips(float(height()) * downTwips, downTwips);
     const QRect pixels(EdgePixels(LeftTwips(), acrossTwips, across),
                        EdgePixels(TopTwips(), downTwips, down), across, down);
-    Stack->place(band, pixels);
+    Stack->place(pixels);
 }
 
 void Mirvane::EndProgram()

@@ -2,32 +2,38 @@
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <optional>
 
 enum class Band;
-enum class Quantity;
 enum class Series;
 enum class Step;
 
 class Field;
 class FrequencyEntry;
 class Label;
+class ResultLine;
+class ScreenReader;
 class Stacking;
+class QAction;
 class QCloseEvent;
 class QEvent;
+class QKeySequence;
 class QMenu;
 class QMouseEvent;
 class QPoint;
 class QPaintEvent;
 
 // The calculator's one window: two entry fields for L and C, the result
-// line, the on-top indicator and two hotspots over a drawn panel, Close over
-// the lamp drawn at the right end of its title strip and Compute over the
-// circuit drawing. Each act has one road, the handlers it runs through: the
-// keys and requests that stand for a pointer's act take the pointer's road.
+// line, the on-top indicator and two hotspots over a drawn panel: Close, the
+// close button, over the lamp drawn at the right end of its title strip, and
+// Compute over the circuit drawing. The window lays them out, paints the
+// panel and runs the handlers, each of which hands its work to the part that
+// does it: the fields keep their values in use, the calculator computes,
+// ResultLine shows the result and what reads it, Stacking keeps the stacking
+// layer, ScreenReader tells assistive technology. Every key and request that
+// stands for a pointer's act runs the same handler as the pointer's act.
 class Mirvane : public QWidget
 {
     Q_OBJECT
@@ -46,8 +52,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // The fields' and the result line's tooltips, built when one is shown.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
@@ -58,34 +62,37 @@ private:
     void LT_GotFocus();
     std::optional<QString> CT_Change(const QString &Text);
     void CT_GotFocus();
+    // The change handling that both fields share.
+    std::optional<QString> Field_Change(Field *field, const QString &Text);
     void Compute_Click();
     void Compute_MouseMove(short Button, short Shift, float X, float Y);
     void CLose_Click();
-    void FL_ContextMenu(const QPoint &at);
     void Field_ContextMenu(Field *field, const QPoint &at);
     // The radio entries that choose the series both fields step through.
     QMenu *StandardValuesMenu(QWidget *parent);
 
-    // A field solved for a target frequency: Ctrl+F starts the entry, Return
-    // solves it once the other field's value and the frequency allow.
-    void StartFrequencyEntry(Field *field);
-    void SolveFrequencyEntry(const QString &text);
+    // A command of the window: its menu entry, its keys, and the keys that
+    // assistive technology names for it.
+    QAction *Command(const QString &text, const QKeySequence &keys, void (Mirvane::*handler)());
+
+    // Ctrl+F: the field with the focus solved for a target frequency.
+    void StartFrequencyEntry();
     void EndFrequencyEntry();
     bool Entering(const Field *field) const;
     // Up, Down, Page Up and Page Down through the chosen series.
     void StepStandard(Field *field, Step step);
-    std::optional<double> &ValueOf(const Field *field);
-    Quantity QuantityOf(const Field *field) const;
+    Field *Other(const Field *field) const;
 
-    // Every way of switching the band takes this road: a right press on the
-    // background and the requests that stand for it.
+    // Every way of switching the stacking layer runs this: a right press on
+    // the background and the commands that stand for it.
     void ToggleOnTop();
     void TopMost();
     void NoTopMost();
     // Every change of OnTopFlag after it is restored goes through here, with
     // the caption of OT that shows it.
     void ShowOnTop(bool onTop);
-    // The window manager has moved the window into `band` on its own.
+    // The window manager has moved the window into the stacking layer
+    // `band` on its own.
     void FollowBand(Band band);
     // Restores the window's place and on-top state from the settings store.
     void Incarca();
@@ -94,21 +101,8 @@ private:
     // Computes the resonant frequency from the stored values and shows it.
     void Calculeaza();
 
-    // The result line's tooltip: the values of the latest result, and the
-    // tank's figures for it.
-    QString FL_ToolTip() const;
-    QStringList TankLines() const;
-    void CopyResult();
-    void CopyResultInHertz();
-    void CopyResultDetails();
-    // A unit letter taken: the field tells what it now has in use.
-    void Taken(Field *field);
-    // The field's accessible description follows its stored value.
-    void DescribeInUse(Field *field);
-    // What a screen reader says at once, wherever the focus is.
-    void Announce(const QString &news);
-    QString DecimalPoint() const;
-    void PlaceInBand(Band band);
+    // The window's own rectangle, in the stacking layer that OnTopFlag asks for.
+    void PlaceInLayer();
     void EndProgram();
     float LeftTwips() const;
     float TopTwips() const;
@@ -120,22 +114,17 @@ private:
     Label *OT;
     Label *Close;
     Label *Compute;
-    // The news that a screen reader is to say whatever has the focus, such
-    // as a taken unit or a copy.
-    Label *Notice = nullptr;
     Stacking *Stack;
+    ScreenReader *Reader;
+    // Freq is the result line's, with the values it was computed from.
+    ResultLine *Shown;
+    QAction *SolveCommand;
+    QAction *CloseCommand;
+    QAction *OnTopCommand;
+    QAction *ComputeCommand;
 
     bool OnTopFlag = false;
-    std::optional<double> LValue;
-    std::optional<double> CValue;
-    double Freq = 0;
-    // The stored values from which Freq was computed.
-    double FreqInductance = 0;
-    double FreqCapacitance = 0;
-    QString LLastChar;
-    QString CLastChar;
-    bool LReady = false;
-    bool CReady = false;
+    // LValue, CValue and what the Parts keep per field are the fields' own.
 
     // Kept in the settings with the window's place.
     Series StandardSeries;

@@ -25,10 +25,8 @@ QFont ArialOfPixels(int pixels);
 // start-up loads no font that the window does not show. A line edit lays out
 // its empty text in the application's font as it is made, and then in its
 // parent's, before it takes a font of its own; the desktop's font, which
-// only menus show, is then loaded when one opens. Without this a start-up
-// ran 4.7 million more instructions (76.6 million rather than 71.9, the
-// floor's 71.0) and its peak memory was 250 KiB higher. The window keeps
-// `font` until it takes its own.
+// only menus show, is then loaded when one opens (bench/README.md has what
+// that saves). The window keeps `font` until it takes its own.
 void CreateInFont(QWidget &window, const QFont &font, const std::function<void()> &create);
 
 // Qt follows the desktop's font only until the application's font has been

@@ -33,9 +33,10 @@ constexpr std::uint32_t FromApplication = 1;
 
 } // namespace
 
-Stacking::Stacking(QWidget &watched)
+Stacking::Stacking(QWidget &watched, const bool &onTop)
     : QObject(&watched)
     , window(watched)
+    , onTopWish(onTop)
 {
     // The offscreen platform answers for X11 too, even on a display, but
     // with no XCB connection: its windows are none of the X server's.
@@ -62,18 +63,18 @@ Stacking::Stacking(QWidget &watched)
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-void Stacking::place(Band band, const QRect &pixels)
+void Stacking::place(const QRect &pixels)
 {
     window.move(pixels.topLeft());
     window.resize(pixels.size());
-    wanted = band;
+    const Band band = wanted();
 
     Qt::WindowFlags flags = window.windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, band == Band::TopMost);
     window.overrideWindowFlags(flags);
     // QWidget::setWindowFlags would re-create the native window, which
     // unmaps it; the native window's own flags change _NET_WM_STATE in place,
-    // and keep Qt's record of the window true to the band asked for.
+    // and keep Qt's record of the window true to the layer asked for.
     if (QWindow *native = window.windowHandle())
         native->setFlags(flags);
     // Qt asks the window manager only when its own record of the flags
@@ -101,14 +102,14 @@ bool Stacking::nativeEventFilter(const QByteArray &eventType, void *message, qin
     } else if (change->atom == netSupportingWmCheck && change->state == XCB_PROPERTY_NEW_VALUE
                && managed()) {
         // A new window manager answers nothing that was asked of none or of
-        // the one before; it reads the band from what the last one recorded.
+        // the one before; it reads the layer from what the last one recorded.
         answerPending = false;
-        ask(wanted);
+        ask(wanted());
     }
     return false;
 }
 
-// A mapped window on X11, whose band only the window manager may change.
+// A mapped window on X11, whose layer only the window manager may change.
 bool Stacking::managed() const
 {
     return connection && window.isVisible() && window.internalWinId();
@@ -131,8 +132,8 @@ Band Stacking::managersBand() const
 
 void Stacking::ask(Band band)
 {
-    // Asking for the band the window is in would bring no answer to wait
-    // for; while one is awaited, the band recorded is not yet the answer.
+    // Asking for the layer the window is in would bring no answer to wait
+    // for; while one is awaited, the layer recorded is not yet the answer.
     if (!answerPending && managersBand() == band)
         return;
     const auto id = xcb_window_t(window.internalWinId());
@@ -155,14 +156,17 @@ void Stacking::ask(Band band)
     answerPending = true;
 }
 
+Band Stacking::wanted() const
+{
+    return onTopWish ? Band::TopMost : Band::Normal;
+}
+
 void Stacking::follow(Band band)
 {
     if (answerPending) {
-        answerPending = band != wanted;
+        answerPending = band != wanted();
         return;
     }
-    if (band == wanted)
-        return;
-    wanted = band;
-    emit bandChanged(band);
+    if (band != wanted())
+        emit bandChanged(band);
 }

@@ -9,46 +9,49 @@ class QRect;
 class QWidget;
 struct xcb_connection_t;
 
-// A stacking band, as the window manager keeps it: a top-most window stays
+// A stacking layer, as the window manager keeps it: a top-most window stays
 // above every window that is not, also while another window is active; a
 // normal one is stacked among the others.
 enum class Band { TopMost, Normal };
 
-// Puts a window into a stacking band and keeps the band true to the window
-// manager's. Qt reports neither of two things that change it behind the
-// program's back: the window manager moving the window into the other band
-// (from its own window menu, or for another program), and a window manager
-// taking over the screen, which knows nothing of the band asked of the one
-// before. On X11 both are read from the X server's events: the first is
-// reported, the second answered by asking for the band again. Elsewhere the
-// band is what Qt makes of the window's flags, and nothing is reported.
+// Puts a window into the stacking layer that the window wishes for and keeps
+// the wish true to the window manager's layer. Qt reports neither of two
+// things that change it behind the program's back: the window manager moving
+// the window into the other layer (from its own window menu, or for another
+// program), and a window manager taking over the screen, which knows nothing
+// of the layer asked of the one before. On X11 both are read from the X
+// server's events: the first is reported, for the window to change its wish,
+// the second answered by asking for the layer again. Elsewhere the layer is
+// what Qt makes of the window's flags, and nothing is reported.
 class Stacking : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
 public:
-    explicit Stacking(QWidget &window);
+    // The wish is the window's own on-top state, which Stacking only reads.
+    Stacking(QWidget &window, const bool &onTop);
 
-    // Places the window at `pixels` in `band`, and shows it if it is hidden,
-    // without making it the active window.
-    void place(Band band, const QRect &pixels);
+    // Places the window at `pixels` in the layer wished for, and shows it if
+    // it is hidden, without making it the active window.
+    void place(const QRect &pixels);
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 signals:
     // The window manager keeps the window in `band`, another than the one
-    // last asked for or reported.
+    // wished for.
     void bandChanged(Band band);
 
 private:
     bool managed() const;
     Band managersBand() const;
+    Band wanted() const;
     void ask(Band band);
     void follow(Band band);
 
     QWidget &window;
-    Band wanted = Band::Normal;
-    // Between a request and the window manager's answer, the band it
+    const bool &onTopWish;
+    // Between a request and the window manager's answer, the layer it
     // records is the one from before the request, not a change of its own.
     bool answerPending = false;
     xcb_connection_t *connection = nullptr;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// A result: the two values in use and the resonant frequency they give.
+struct Resonance
+{
+    double inductance; // henries
+    double capacitance; // farads
+    double frequency; // hertz
+};
+
+// The resonance of two values, or nothing where L·C is not a positive finite
+// double (ResonantFrequency).
+std::optional<Resonance> ResonanceOf(double inductance, double capacitance);
+
+// What the result line's tooltip shows: the values it was computed from, then
+// the tank's figures, a line each.
+QString ResonanceSummary(const Resonance &resonance, QStringView decimalPoint);
+
+// The details to paste: the result as the line shows it, then the tank's
+// figures, a line each.
+QString ResonanceDetails(const Resonance &resonance, QStringView decimalPoint);

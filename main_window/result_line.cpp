@@ -1,0 +1,104 @@
+#include "main_window/result_line.h"
+
+#include "calculator/frequency.h"
+#include "calculator/tank_figures.h"
+#include "main_window/label.h"
+#include "main_window/screen_reader.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QToolTip>
+#include <QWidget>
+
+#include <utility>
+
+ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenReader)
+    : QObject(&resultLine)
+    , line(resultLine)
+    , reader(screenReader)
+    , copy(new QAction(tr("Copy"), &window))
+    , tell(new QAction(tr("Tell the tank's figures"), &window))
+{
+    copy->setShortcut(QKeySequence::Copy);
+    tell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(copy, &QAction::triggered, this, &ResultLine::copyResult);
+    connect(tell, &QAction::triggered, this, &ResultLine::tellTankFigures);
+    for (QAction *command : {copy, tell}) {
+        command->setEnabled(false);
+        window.addAction(command);
+    }
+    line.installEventFilter(this);
+    line.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&line, &QWidget::customContextMenuRequested, this, &ResultLine::popUpMenu);
+}
+
+void ResultLine::show(const Resonance &latest)
+{
+    const std::optional<Resonance> before = std::exchange(result, latest);
+    copy->setEnabled(true);
+    tell->setEnabled(true);
+    // Every move over the drawing computes again: only a new text is shown
+    // and announced.
+    if (before && before->frequency == latest.frequency)
+        return;
+    const QString shown = FrequencyText(latest.frequency, decimalPoint());
+    if (before && FrequencyText(before->frequency, decimalPoint()) == shown)
+        return;
+    line.setText(shown);
+    reader.tellResult(line);
+}
+
+bool ResultLine::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QObject::eventFilter(watched, event);
+    if (result)
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                           ResonanceSummary(*result, decimalPoint()), &line);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+void ResultLine::popUpMenu(const QPoint &at)
+{
+    auto *menu = new QMenu(&line);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(copy);
+    QAction *hertz = menu->addAction(tr("Copy in hertz"), this, &ResultLine::copyInHertz);
+    QAction *details = menu->addAction(tr("Copy details"), this, &ResultLine::copyDetails);
+    for (QAction *entry : {hertz, details})
+        entry->setEnabled(result.has_value());
+    menu->popup(line.mapToGlobal(at));
+}
+
+void ResultLine::copyResult()
+{
+    const QString shown = FrequencyText(result->frequency, decimalPoint());
+    QGuiApplication::clipboard()->setText(shown);
+    reader.announce(tr("Copied %1").arg(shown));
+}
+
+void ResultLine::copyInHertz()
+{
+    QGuiApplication::clipboard()->setText(HertzText(result->frequency));
+}
+
+void ResultLine::copyDetails()
+{
+    QGuiApplication::clipboard()->setText(ResonanceDetails(*result, decimalPoint()));
+}
+
+void ResultLine::tellTankFigures()
+{
+    reader.announce(ResonanceSummary(*result, decimalPoint()));
+}
+
+QString ResultLine::decimalPoint() const
+{
+    return line.locale().decimalPoint();
+}

@@ -1,0 +1,110 @@
+#include "main_window/screen_reader.h"
+
+#include "calculator/quantity.h"
+#include "main_window/controls.h"
+#include "main_window/field.h"
+#include "main_window/label.h"
+#include "main_window/label_accessible.h"
+#include "main_window/mirvane.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLocale>
+#include <QWidget>
+
+namespace {
+
+struct Introduction
+{
+    const char *control;
+    const char *name;
+    const char *description;
+};
+
+// The fields' descriptions follow their values (ScreenReader::describe).
+constexpr Introduction Introductions[] = {
+    {"LT", QT_TRANSLATE_NOOP("ScreenReader", "Inductance"), nullptr},
+    {"CT", QT_TRANSLATE_NOOP("ScreenReader", "Capacitance"), nullptr},
+    {"FL", QT_TRANSLATE_NOOP("ScreenReader", "Resonant frequency"),
+     QT_TRANSLATE_NOOP("ScreenReader", "Press Return in a field to compute it")},
+    {"OT", QT_TRANSLATE_NOOP("ScreenReader", "Always on top"),
+     QT_TRANSLATE_NOOP("ScreenReader", "Shows Top while the window stays above the others")},
+    {"Close", QT_TRANSLATE_NOOP("ScreenReader", "Close"),
+     QT_TRANSLATE_NOOP("ScreenReader", "Saves the window's place and closes it")},
+    {"Compute", QT_TRANSLATE_NOOP("ScreenReader", "Compute"),
+     QT_TRANSLATE_NOOP("ScreenReader", "Computes the resonant frequency of the two entries")},
+};
+
+// To assistive technology the window is a frame, named by its title.
+QAccessibleInterface *WindowAccessible(const QString &, QObject *object)
+{
+    auto *window = qobject_cast<Mirvane *>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
+} // namespace
+
+ScreenReader::ScreenReader(QWidget &watched)
+    : QObject(&watched)
+    , window(watched)
+{
+    // Before anything asks for a label's interface, which Qt then keeps: Qt
+    // keeps each factory once, however often a window installs it.
+    QAccessible::installFactory(&LabelAccessible::Create);
+    QAccessible::installFactory(&WindowAccessible);
+    for (const Introduction &introduction : Introductions) {
+        auto *control = window.findChild<QWidget *>(QLatin1StringView(introduction.control));
+        control->setAccessibleName(tr(introduction.name));
+        if (introduction.description)
+            control->setAccessibleDescription(tr(introduction.description));
+    }
+}
+
+void ScreenReader::announce(const QString &news)
+{
+    if (!notice) {
+        notice = NewLabel(&window, "Notice", QRect(), QAccessible::Notification);
+        notice->show();
+    }
+    notice->setText(news);
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void ScreenReader::describe(Field &field)
+{
+    const QString what =
+        field.quantity() == Quantity::Inductance
+            ? tr("A number ended by u for microhenries or m for millihenries.")
+            : tr("A number ended by p, n, u or m for pico-, nano-, micro- or millifarads.");
+    field.setAccessibleDescription(
+        tr("%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the"
+           " figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window."
+           " Ctrl+F solves the field from a target frequency; Up and Down step through standard"
+           " values, Page Up and Page Down by a decade. %2")
+            .arg(what, InUseText(field.quantity(), field.value(), field.locale().decimalPoint())));
+}
+
+void ScreenReader::tellTaken(const Field &field)
+{
+    announce(
+        SpokenQuantity(field.quantity(), field.value().value_or(0), field.locale().decimalPoint()));
+}
+
+void ScreenReader::tellResult(Label &resultLine)
+{
+    QAccessibleEvent announcement(&resultLine, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+void ScreenReader::tellOnTop(Label &indicator, bool onTop)
+{
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(&indicator, checked);
+    QAccessible::updateAccessibility(&event);
+    // A screen reader does not present the state of a control without the
+    // focus.
+    if (window.isVisible())
+        announce(onTop ? tr("Always on top on") : tr("Always on top off"));
+}

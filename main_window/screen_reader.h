@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Field;
+class Label;
+class QWidget;
+
+// What a screen reader hears of the window beyond what Qt tells it of its
+// controls: their names and descriptions, the fields' describing what they
+// have in use; the news that it says at once, wherever the focus is, through
+// a notification of no size (a taken unit in words, a copy, the on-top state,
+// the tank's figures); and the result line, a notification itself, shown
+// anew with each result. How a field's focus is heard is Field's own.
+class ScreenReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Names the window's controls, found by their object names.
+    explicit ScreenReader(QWidget &window);
+
+    void announce(const QString &news);
+    // The field's description: what to type, the keys that work from it, and
+    // what it has in use.
+    void describe(Field &field);
+    // The unit letter just taken, as the value in words.
+    void tellTaken(const Field &field);
+    void tellResult(Label &resultLine);
+    // The indicator's checked state changed; the news is told only once the
+    // window is shown, which a restored state at start-up is not.
+    void tellOnTop(Label &indicator, bool onTop);
+
+private:
+    QWidget &window;
+    // Made with the first news, so that start-up does not pay for it.
+    Label *notice = nullptr;
+};

@@ -1,0 +1,72 @@
+#include "calculator/resonance.h"
+
+#include <QTest>
+
+#include <limits>
+#include <optional>
+
+class TestResonance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void a_result_needs_a_positive_finite_product_data()
+    {
+        QTest::addColumn<double>("inductance");
+        QTest::addColumn<double>("capacitance");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("100 uH, 10 nF") << 100 * 1E-6 << 10 * 1E-9 << true;
+        QTest::newRow("both negative") << -100 * 1E-6 << -10 * 1E-9 << true;
+        QTest::newRow("no value yet") << 100 * 1E-6 << 0.0 << false;
+        QTest::newRow("opposite signs") << -100 * 1E-6 << 10 * 1E-9 << false;
+        QTest::newRow("beyond a double") << 1E200 << 1E200 << false;
+        QTest::newRow("below a double") << 1E-200 << 1E-200 << false;
+    }
+
+    void a_result_needs_a_positive_finite_product()
+    {
+        QFETCH(double, inductance);
+        QFETCH(double, capacitance);
+        QFETCH(bool, result);
+        const std::optional<Resonance> resonance = ResonanceOf(inductance, capacitance);
+        QCOMPARE(resonance.has_value(), result);
+        if (!resonance)
+            return;
+        QCOMPARE(resonance->inductance, inductance);
+        QCOMPARE(resonance->capacitance, capacitance);
+        QCOMPARE(resonance->frequency, 159154.94309193554);
+    }
+
+    // The tooltip's text, which Ctrl+I says, and the copied details.
+    void the_texts_of_a_result_data()
+    {
+        QTest::addColumn<QString>("decimalPoint");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("details");
+        const QString point = QStringLiteral("Reactance of L and of C: 258.2 \u03A9\n"
+                                             "Angular frequency: 2.582 Mrad/s\n"
+                                             "Period: 2.433 \u00B5s");
+        QTest::newRow("point") << "."
+                               << "Computed from 100 uH and 1.5 nF\n" + point
+                               << "410.94 KHz\n" + point;
+        QString comma = point;
+        comma.replace(u'.', u',');
+        QTest::newRow("comma") << ","
+                               << "Computed from 100 uH and 1,5 nF\n" + comma
+                               << "410,94 KHz\n" + comma;
+    }
+
+    void the_texts_of_a_result()
+    {
+        QFETCH(QString, decimalPoint);
+        QFETCH(QString, summary);
+        QFETCH(QString, details);
+        const std::optional<Resonance> resonance = ResonanceOf(100 * 1E-6, 1.5 * 1E-9);
+        QVERIFY(resonance);
+        QCOMPARE(ResonanceSummary(*resonance, decimalPoint), summary);
+        QCOMPARE(ResonanceDetails(*resonance, decimalPoint), details);
+    }
+};
+
+QTEST_MAIN(TestResonance)
+#include "test_resonance.moc"

@@ -1,0 +1,223 @@
+#include "main_window/mirvane.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+// The result as the user meets it after a solve or a step, and the
+// commands that read it, on the real window under the offscreen platform.
+class TestWindowResult : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<Mirvane> window;
+    QLineEdit *LT = nullptr;
+    QLineEdit *CT = nullptr;
+    QLabel *FL = nullptr;
+
+    QWindow *screen() const { return window->windowHandle(); }
+
+    // Types into a field the way a user reaches it: by a click, which empties it.
+    void typeInto(QLineEdit *field, const QString &keys)
+    {
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, field->geometry().center());
+        QTest::keyClicks(field, keys);
+    }
+
+    // What the screen reader was told last through the notification of no
+    // size; tests/e2e/screen_reader.sh hears it with a real one.
+    QString news() const
+    {
+        auto *notice = window->findChild<QWidget *>(QStringLiteral("Notice"));
+        if (!notice)
+            return {};
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(notice);
+        if (told->role() != QAccessible::Notification || !told->rect().isEmpty())
+            return QStringLiteral("no notification of no size");
+        return told->text(QAccessible::Description);
+    }
+
+    QString toolTipOf(QWidget *widget)
+    {
+        QToolTip::hideText();
+        const QPoint at = widget->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QCoreApplication::sendEvent(widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    // 159.15 KHz from 100 uH and 10 nF, then the focus through both fields,
+    // which empties their texts and keeps their values in use.
+    void resultThenFocusRoundTrip()
+    {
+        typeInto(LT, "100u");
+        QTest::keyClick(screen(), Qt::Key_Tab);
+        QTest::keyClicks(CT, "10n");
+        QTest::keyClick(screen(), Qt::Key_Return);
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+        QTest::keyClick(screen(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(screen(), Qt::Key_Tab);
+        QCOMPARE(LT->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), CT);
+    }
+
+private slots:
+    void init()
+    {
+        config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
+        window = std::make_unique<Mirvane>();
+        window->Load();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        LT = window->findChild<QLineEdit *>(QStringLiteral("LT"));
+        CT = window->findChild<QLineEdit *>(QStringLiteral("CT"));
+        FL = window->findChild<QLabel *>(QStringLiteral("FL"));
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        config.reset();
+    }
+
+    void the_result_follows_the_values_in_use_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("computedFrom");
+        QTest::newRow("a solve") << "Ctrl+F 455k"
+                                 << "1.2235 nF"
+                                 << "455.00 KHz"
+                                 << "Computed from 100 uH and 1.2235380224899 nF";
+        QTest::newRow("a step") << "Down"
+                                << "8.2 nF"
+                                << "175.76 KHz"
+                                << "Computed from 100 uH and 8.2 nF";
+    }
+
+    // Whatever the emptied LT shows, its value is in use, and the result,
+    // its tooltip, its copy and Ctrl+I follow the new C with it.
+    void the_result_follows_the_values_in_use()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, shown);
+        QFETCH(QString, result);
+        QFETCH(QString, computedFrom);
+        resultThenFocusRoundTrip();
+        if (how == "Down") {
+            QTest::keyClick(CT, Qt::Key_Down);
+        } else {
+            QTest::keyClick(CT, Qt::Key_F, Qt::ControlModifier);
+            QTest::keyClicks(CT, "455k");
+            QTest::keyClick(CT, Qt::Key_Return);
+        }
+        QCOMPARE(CT->text(), shown);
+        QCOMPARE(LT->text(), QString());
+        QCOMPARE(FL->text(), result);
+        QCOMPARE(toolTipOf(FL).section(u'\n', 0, 0), computedFrom);
+        QTest::keyClick(screen(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(news(), toolTipOf(FL));
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), result);
+        QCOMPARE(news(), "Copied " + result);
+        // Return and the pointer keep the guard on the texts: LT is empty.
+        QTest::keyClick(CT, Qt::Key_Up);
+        QCOMPARE(CT->text(), how == "Down" ? QStringLiteral("10 nF") : QStringLiteral("1.5 nF"));
+        QTest::keyClick(CT, Qt::Key_Return);
+        QVERIFY(FL->text() != result);
+        const QString stepped = FL->text();
+        typeInto(CT, "47n");
+        QTest::keyClick(CT, Qt::Key_Return);
+        QCOMPARE(FL->text(), stepped);
+    }
+
+    // The other field has no value in use yet: its digits without a unit
+    // letter are no value, and no result follows.
+    void a_step_without_the_other_value_leaves_the_result_line()
+    {
+        typeInto(LT, "100");
+        typeInto(CT, "10n");
+        QTest::keyClick(CT, Qt::Key_Down);
+        QCOMPARE(CT->text(), QStringLiteral("8.2 nF"));
+        QCOMPARE(FL->text(), QString());
+        QTest::keyClick(CT, Qt::Key_Return);
+        QCOMPARE(FL->text(), QString());
+        QCOMPARE(toolTipOf(FL), QString());
+        typeInto(LT, "100u");
+        typeInto(CT, QString());
+        QTest::keyClick(CT, Qt::Key_Up);
+        QCOMPARE(CT->text(), QStringLiteral("10 nF"));
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+    }
+
+    // The tank's figures from the keyboard, as the result line's tooltip
+    // shows them, from either field; before the first result nothing.
+    void ctrl_i_tells_the_tanks_figures()
+    {
+        typeInto(LT, "100u");
+        typeInto(CT, "1.5n");
+        QTest::keyClick(CT, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(news(), QStringLiteral("1.5 nanofarads"));
+        QTest::keyClick(CT, Qt::Key_Return);
+        const QString figures = QStringLiteral("Computed from 100 uH and 1.5 nF\n"
+                                               "Reactance of L and of C: 258.2 \u03A9\n"
+                                               "Angular frequency: 2.582 Mrad/s\n"
+                                               "Period: 2.433 \u00B5s");
+        for (QLineEdit *field : {LT, CT}) {
+            QTest::keyClick(screen(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), field);
+            QTest::keyClick(field, Qt::Key_I, Qt::ControlModifier);
+            QCOMPARE(news(), figures);
+            QCOMPARE(field->text(), QString());
+            QVERIFY(QAccessible::queryAccessibleInterface(field)
+                        ->text(QAccessible::Description)
+                        .contains(u"Ctrl+I"));
+        }
+    }
+
+    void nothing_is_told_before_the_first_result()
+    {
+        QTest::keyClick(LT, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(news(), QString());
+        QCOMPARE(LT->text(), QString());
+    }
+
+    // The menu's Copy is the command that Ctrl+C gives without a selection,
+    // and shows its key; before a result, neither copies.
+    void the_result_lines_copy_entry_is_the_key()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::mouseClick(screen(), Qt::RightButton, {}, FL->geometry().center());
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *copy = menu->actions().value(0);
+        QVERIFY(copy);
+        QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+        QVERIFY(!copy->isEnabled());
+        menu->close();
+        QTest::keyClick(LT, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        QTest::keyClick(CT, Qt::Key_Return);
+        QVERIFY(copy->isEnabled());
+        QTest::keyClick(CT, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("159.15 KHz"));
+    }
+};
+
+QTEST_MAIN(TestWindowResult)
+#include "test_window_result.moc"
