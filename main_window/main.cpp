@@ -1,13 +1,12 @@
 #include "main_window/close_requests.h"
 #include "main_window/command_line.h"
 #include "main_window/display_failure.h"
-#include "main_window/label_accessible.h"
 #include "main_window/layout.h"
 #include "main_window/mirvane.h"
 #include "main_window/pictures_and_fonts.h"
+#include "main_window/screen_reader.h"
 #include "main_window/user_language.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -71,9 +70,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Mirvane"));
 
-    // With a screen reader on, Qt makes and keeps an interface for each
-    // field as the window creates it, so the factory comes before the window.
-    QAccessible::installFactory(&LabelAccessible::Create);
+    ScreenReader::InstallInterfaces();
     Mirvane window;
     CloseRequests closeRequests;
     QObject::connect(&closeRequests, &CloseRequests::closeRequested, &window, &QWidget::close);

@@ -44,14 +44,19 @@ QAccessibleInterface *WindowAccessible(const QString &, QObject *object)
 
 } // namespace
 
+void ScreenReader::InstallInterfaces()
+{
+    QAccessible::installFactory(&LabelAccessible::Create);
+    QAccessible::installFactory(&WindowAccessible);
+}
+
 ScreenReader::ScreenReader(QWidget &watched)
     : QObject(&watched)
     , window(watched)
 {
-    // Before anything asks for a label's interface, which Qt then keeps: Qt
-    // keeps each factory once, however often a window installs it.
-    QAccessible::installFactory(&LabelAccessible::Create);
-    QAccessible::installFactory(&WindowAccessible);
+    // For a window made without the program's start-up, as the tests make
+    // it, before anything asks for an interface.
+    InstallInterfaces();
     for (const Introduction &introduction : Introductions) {
         auto *control = window.findChild<QWidget *>(QLatin1StringView(introduction.control));
         control->setAccessibleName(tr(introduction.name));

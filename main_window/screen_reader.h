@@ -18,6 +18,12 @@ class ScreenReader : public QObject
     Q_OBJECT
 
 public:
+    // The interfaces that the window's controls and the window itself show
+    // to assistive technology. With a screen reader on, Qt makes and keeps
+    // an interface for each control as the control is created, so a program
+    // installs them before it makes its window; Qt keeps each factory once.
+    static void InstallInterfaces();
+
     // Names the window's controls, found by their object names.
     explicit ScreenReader(QWidget &window);
 
