@@ -80,7 +80,8 @@ QString Number(double number, QStringView decimalPoint)
 
 } // namespace
 
-std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text, Comma comma)
+std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text,
+                                         DecimalSeparator separator)
 {
     if (text.isEmpty())
         return std::nullopt;
@@ -90,24 +91,30 @@ std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text,
             QString rewritten;
             rewritten.reserve(text.size() - 1 + unit.text.size());
             rewritten.append(QStringView(text).chopped(1)).append(unit.text);
-            return Entry(LeadingNumber(text, comma), unit, std::move(rewritten));
+            // A number's point is its decimal separator wherever the fields
+            // read a comma as one too.
+            const qsizetype point =
+                QStringView(text).first(LeadingNumberLength(text, separator.comma())).indexOf(u'.');
+            if (point >= 0)
+                rewritten[point] = separator.text().front();
+            return Entry(LeadingNumber(text, separator.comma()), unit, std::move(rewritten));
         }
     }
     return std::nullopt;
 }
 
-UnitEntry ShownEntry(Quantity quantity, Decimal decimal)
+UnitEntry ShownEntry(Quantity quantity, Decimal decimal, QStringView decimalPoint)
 {
     const Decimal shown = WithoutTrailingZeros(decimal);
     const Unit &row = RowFor(quantity, LeadingPower(shown));
     QString number = PointText(shown, row.power);
     const double read = LeadingNumber(number);
-    return Entry(read, row, number.append(row.text));
+    return Entry(read, row, number.replace(u'.', decimalPoint.toString()).append(row.text));
 }
 
-QString QuantityText(Quantity quantity, double value)
+QString QuantityText(Quantity quantity, double value, QStringView decimalPoint)
 {
-    return ShownEntry(quantity, Significant(value, 5)).text;
+    return ShownEntry(quantity, Significant(value, 5), decimalPoint).text;
 }
 
 QString ValueText(Quantity quantity, double value, QStringView decimalPoint)

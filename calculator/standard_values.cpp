@@ -98,7 +98,8 @@ Series SeriesNamed(QStringView name)
     return Series::E12;
 }
 
-std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double value, Step step)
+std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double value, Step step,
+                                      DecimalSeparator separator)
 {
     if (!(value > 0) || !std::isfinite(value))
         return std::nullopt;
@@ -120,5 +121,5 @@ std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double v
         index = place.below - decade;
         break;
     }
-    return ShownEntry(quantity, ValueAt(table, index));
+    return ShownEntry(quantity, ValueAt(table, index), separator.text());
 }

@@ -60,16 +60,16 @@ std::optional<double> TargetFrequency(QStringView text, Comma comma)
 }
 
 std::variant<UnitEntry, Missing> Solve(Quantity quantity, QStringView frequencyText,
-                                       std::optional<double> other, Comma comma)
+                                       std::optional<double> other, DecimalSeparator separator)
 {
     if (!other || !PositiveFinite(*other))
         return Missing::OtherValue;
-    const std::optional<double> frequency = TargetFrequency(frequencyText, comma);
-    if (!frequency)
+    const std::optional<double> target = TargetFrequency(frequencyText, separator.comma());
+    if (!target)
         return Missing::Frequency;
-    const double angular = TwoPi * *frequency;
+    const double angular = TwoPi * *target;
     const double value = 1 / (angular * angular * *other);
     if (!PositiveFinite(value))
         return Missing::Frequency;
-    return UnitEntry{value, QuantityText(quantity, value)};
+    return UnitEntry{value, QuantityText(quantity, value, separator.text())};
 }

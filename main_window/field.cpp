@@ -2,6 +2,7 @@
 
 #include "calculator/leading_number.h"
 
+#include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
@@ -58,7 +59,6 @@ private:
 
 Field::Field(QWidget *parent)
     : QLineEdit(parent)
-    , numberComma(CommaOf(locale().decimalPoint()))
 {
     setFrame(false);
     setMaxLength(std::numeric_limits<int>::max());
@@ -72,15 +72,23 @@ double Field::leadingNumber() const
     return number;
 }
 
-Comma Field::comma() const
+DecimalSeparator Field::separator() const
 {
-    return numberComma;
+    return DecimalSeparator(locale());
 }
 
 void Field::setChangeHandling(ChangeHandling handling)
 {
     delete validator();
     setValidator(handling ? new ChangeValidator(std::move(handling), this) : nullptr);
+}
+
+void Field::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    // The number was read with the old locale's separator.
+    if (event->type() == QEvent::LocaleChange)
+        readLeadingNumber(text());
 }
 
 void Field::focusInEvent(QFocusEvent *event)
@@ -124,5 +132,5 @@ void Field::keyPressEvent(QKeyEvent *event)
 
 void Field::readLeadingNumber(const QString &text)
 {
-    number = LeadingNumber(text, numberComma);
+    number = LeadingNumber(text, separator().comma());
 }

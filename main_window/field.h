@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculator/leading_number.h"
+#include "calculator/decimal_separator.h"
 #include "calculator/standard_values.h"
 
 #include <QLineEdit>
@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QEvent;
 class QFocusEvent;
 class QKeyEvent;
 
@@ -27,9 +28,10 @@ public:
     // text, so that asking for it costs the same at any length.
     double leadingNumber() const;
 
-    // What a comma is in the field's numbers: in a locale that writes a
-    // decimal comma, the separator of the fraction.
-    Comma comma() const;
+    // The decimal separator of the field's locale, which follows the
+    // window's: what a comma is in the field's numbers, and the separator of
+    // the numbers written into it.
+    DecimalSeparator separator() const;
 
     // What every new text of the field becomes, asked before the field lays
     // the text out and shows it, so that a rewritten text is laid out once:
@@ -47,12 +49,12 @@ signals:
     void stepRequested(Step step);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void readLeadingNumber(const QString &text);
 
-    Comma numberComma;
     double number = 0;
 };

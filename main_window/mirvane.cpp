@@ -1,5 +1,6 @@
 #include "main_window/mirvane.h"
 
+#include "calculator/decimal_separator.h"
 #include "calculator/frequency.h"
 #include "calculator/leading_number.h"
 #include "calculator/quantity.h"
@@ -124,12 +125,12 @@ QString LastCharacter(const QString &text)
 // unit text's final letter, which is no unit letter, and so changes nothing.
 std::optional<QString> HandleChange(const QString &text, Quantity quantity,
                                     std::optional<double> &value, QString &lastChar, bool ready,
-                                    Comma comma)
+                                    DecimalSeparator separator)
 {
     if (!ready)
         return std::nullopt;
     lastChar = LastCharacter(text);
-    std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text, comma);
+    std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text, separator);
     if (!entry)
         return std::nullopt;
     value = entry->value;
@@ -356,7 +357,7 @@ void Mirvane::Form_MouseMove(short Button, short, float, float)
 std::optional<QString> Mirvane::LT_Change(const QString &Text)
 {
     std::optional<QString> rewritten = HandleChange(Text, Quantity::Inductance, LValue, LLastChar,
-                                                    LReady && !Entering(LT), LT->comma());
+                                                    LReady && !Entering(LT), LT->separator());
     if (rewritten)
         Taken(LT);
     return rewritten;
@@ -370,7 +371,7 @@ void Mirvane::LT_GotFocus()
 std::optional<QString> Mirvane::CT_Change(const QString &Text)
 {
     std::optional<QString> rewritten = HandleChange(Text, Quantity::Capacitance, CValue, CLastChar,
-                                                    CReady && !Entering(CT), CT->comma());
+                                                    CReady && !Entering(CT), CT->separator());
     if (rewritten)
         Taken(CT);
     return rewritten;
@@ -460,7 +461,7 @@ void Mirvane::SolveFrequencyEntry(const QString &text)
     Field *field = Entry->field() == LT ? LT : CT;
     const Field *other = field == LT ? CT : LT;
     const std::variant<UnitEntry, Missing> solved =
-        Solve(QuantityOf(field), text, ValueOf(other), field->comma());
+        Solve(QuantityOf(field), text, ValueOf(other), field->separator());
     if (const Missing *missing = std::get_if<Missing>(&solved)) {
         if (*missing == Missing::Frequency)
             Entry->explain(QStringLiteral("Type a frequency such as 455k"));
@@ -492,8 +493,8 @@ void Mirvane::StepStandard(Field *field, Step step)
     if (Entering(field))
         return;
     std::optional<double> &value = ValueOf(field);
-    const std::optional<UnitEntry> entry =
-        StandardStep(QuantityOf(field), StandardSeries, value.value_or(0), step);
+    const std::optional<UnitEntry> entry = StandardStep(
+        QuantityOf(field), StandardSeries, value.value_or(0), step, field->separator());
     if (!entry)
         return;
     value = entry->value;
@@ -658,13 +659,13 @@ void Mirvane::Announce(const QString &news)
 
 QString Mirvane::DecimalPoint() const
 {
-    return locale().decimalPoint();
+    return DecimalSeparator(locale()).text().toString();
 }
 
 void Mirvane::CopyResultInHertz()
 {
     if (!FL->text().isEmpty())
-        QGuiApplication::clipboard()->setText(HertzText(Freq));
+        QGuiApplication::clipboard()->setText(HertzText(Freq, DecimalSeparator(locale())));
 }
 
 void Mirvane::CopyResultDetails()

@@ -1,8 +1,16 @@
 #include "calculator/quantity.h"
 
+#include <QLocale>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Quantity)
+
+namespace {
+
+const DecimalSeparator Point(QLocale::c());
+const DecimalSeparator DecimalComma(QLocale(QLocale::German, QLocale::Germany));
+
+} // namespace
 
 class TestQuantity : public QObject
 {
@@ -44,7 +52,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         QFETCH(QString, rewritten);
-        const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text);
+        const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text, Point);
         QVERIFY(entry);
         QCOMPARE(entry->value, value);
         QCOMPARE(entry->text, rewritten);
@@ -74,17 +82,40 @@ private slots:
     {
         QFETCH(Quantity, quantity);
         QFETCH(QString, text);
-        QVERIFY(!ApplyUnitLetter(quantity, text));
+        QVERIFY(!ApplyUnitLetter(quantity, text, Point));
     }
 
-    void a_decimal_comma_is_read_where_asked()
+    // Where the fields read a comma as well as a point, the rewrite writes
+    // the number's separator as a comma; elsewhere a comma ends the number
+    // and stays as it is.
+    void the_separator_reads_and_writes_the_number_data()
     {
-        const std::optional<UnitEntry> entry = ApplyUnitLetter(
-            Quantity::Inductance, QStringLiteral("1,5m"), Comma::SeparatesTheFraction);
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("rewritten");
+        QTest::newRow("comma read") << true << "1,5m" << 1.5 * 1E-3 << "1,5 mH";
+        QTest::newRow("point written as a comma") << true << "1.5m" << 1.5 * 1E-3 << "1,5 mH";
+        QTest::newRow("with an exponent") << true << "2.5e-1m" << 0.25 * 1E-3 << "2,5e-1 mH";
+        QTest::newRow("a point after the number stays")
+            << true << "1,5.m" << 1.5 * 1E-3 << "1,5. mH";
+        QTest::newRow("a point beyond the number stays")
+            << true << "2 x1.5m" << 2 * 1E-3 << "2 x1.5 mH";
+        QTest::newRow("comma ends the number") << false << "1,5m" << 1 * 1E-3 << "1,5 mH";
+        QTest::newRow("point stays") << false << "1.5m" << 1.5 * 1E-3 << "1.5 mH";
+    }
+
+    void the_separator_reads_and_writes_the_number()
+    {
+        QFETCH(bool, comma);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(QString, rewritten);
+        const std::optional<UnitEntry> entry =
+            ApplyUnitLetter(Quantity::Inductance, text, comma ? DecimalComma : Point);
         QVERIFY(entry);
-        QCOMPARE(entry->value, 1.5 * 1E-3);
-        QCOMPARE(entry->text, QStringLiteral("1,5 mH"));
-        QCOMPARE(ApplyUnitLetter(Quantity::Inductance, QStringLiteral("1,5m"))->value, 1 * 1E-3);
+        QCOMPARE(entry->value, value);
+        QCOMPARE(entry->text, rewritten);
     }
 
     // What a field has in use is told in the largest of its units that the
@@ -178,7 +209,7 @@ private slots:
         QString text(1 << 20, u'x');
         text.prepend(u"3");
         text.append(u'u');
-        const std::optional<UnitEntry> entry = ApplyUnitLetter(Quantity::Inductance, text);
+        const std::optional<UnitEntry> entry = ApplyUnitLetter(Quantity::Inductance, text, Point);
         QVERIFY(entry);
         QCOMPARE(entry->value, 3 * 1E-6);
         QCOMPARE(entry->text.size(), text.size() - 1 + 3);
@@ -213,7 +244,7 @@ private slots:
         QFETCH(Quantity, quantity);
         QFETCH(double, value);
         QFETCH(QString, shown);
-        QCOMPARE(QuantityText(quantity, value), shown);
+        QCOMPARE(QuantityText(quantity, value, u"."), shown);
     }
 
     // What is stored for a shown value is what a typed entry of that text
@@ -241,8 +272,8 @@ private slots:
         QFETCH(QString, typed);
         const int count = int(QString::number(digits).size());
         const UnitEntry shown =
-            ShownEntry(quantity, Decimal{std::uint64_t(digits), exponent, count});
-        const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, typed);
+            ShownEntry(quantity, Decimal{std::uint64_t(digits), exponent, count}, u".");
+        const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, typed, Point);
         QVERIFY(entry);
         QCOMPARE(shown.text, entry->text);
         QCOMPARE(shown.value, entry->value);

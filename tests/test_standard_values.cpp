@@ -1,5 +1,6 @@
 #include "calculator/standard_values.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTest>
 
@@ -8,6 +9,12 @@
 Q_DECLARE_METATYPE(Quantity)
 Q_DECLARE_METATYPE(Series)
 Q_DECLARE_METATYPE(Step)
+
+namespace {
+
+const DecimalSeparator Point(QLocale::c());
+
+} // namespace
 
 class TestStandardValues : public QObject
 {
@@ -95,15 +102,15 @@ private slots:
                     expected.chop(1);
                 if (expected.endsWith(u'.'))
                     expected.chop(1);
-                QCOMPARE(QuantityText(Quantity::Capacitance, value),
+                QCOMPARE(QuantityText(Quantity::Capacitance, value, u"."),
                          expected + QStringLiteral(" nF"));
                 const std::optional<UnitEntry> next =
-                    StandardStep(Quantity::Capacitance, series, value, Step::Up);
+                    StandardStep(Quantity::Capacitance, series, value, Step::Up, Point);
                 QVERIFY(next);
                 value = next->value;
             }
         }
-        QCOMPARE(QuantityText(Quantity::Capacitance, value), QStringLiteral("100 nF"));
+        QCOMPARE(QuantityText(Quantity::Capacitance, value, u"."), QStringLiteral("100 nF"));
     }
 
     void steps_data()
@@ -172,7 +179,7 @@ private slots:
         QFETCH(Step, step);
         QFETCH(QString, shown);
         QFETCH(double, stored);
-        const std::optional<UnitEntry> entry = StandardStep(quantity, series, value, step);
+        const std::optional<UnitEntry> entry = StandardStep(quantity, series, value, step, Point);
         QVERIFY(entry);
         QCOMPARE(entry->text, shown);
         QCOMPARE(entry->value, stored);
@@ -190,7 +197,8 @@ private slots:
     void values_that_do_not_step()
     {
         QFETCH(double, value);
-        QCOMPARE(StandardStep(Quantity::Capacitance, Series::E12, value, Step::Up), std::nullopt);
+        QCOMPARE(StandardStep(Quantity::Capacitance, Series::E12, value, Step::Up, Point),
+                 std::nullopt);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "calculator/frequency.h"
 #include "calculator/tank_figures.h"
 
+#include <QLocale>
 #include <QTest>
 
 class TestTankFigures : public QObject
@@ -71,7 +72,7 @@ private slots:
     {
         QFETCH(double, frequency);
         QFETCH(QString, text);
-        QCOMPARE(HertzText(frequency), text);
+        QCOMPARE(HertzText(frequency, DecimalSeparator(QLocale::c())), text);
     }
 };
 

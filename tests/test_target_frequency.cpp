@@ -1,6 +1,7 @@
 #include "calculator/frequency.h"
 #include "calculator/target_frequency.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <limits>
@@ -8,6 +9,17 @@
 Q_DECLARE_METATYPE(Quantity)
 Q_DECLARE_METATYPE(Missing)
 Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+const DecimalSeparator Point(QLocale::c());
+
+double Formula(double frequency, double other)
+{
+    return 1 / ((TwoPi * frequency) * (TwoPi * frequency) * other);
+}
+
+} // namespace
 
 class TestTargetFrequency : public QObject
 {
@@ -78,8 +90,9 @@ private slots:
         QCOMPARE(TargetFrequency(u"4,7 MHz", comma), 4.7 * 1E6);
         QCOMPARE(TargetFrequency(u"455.5k", comma), 455.5 * 1E3);
         QCOMPARE(TargetFrequency(u"455,k", comma), std::nullopt);
-        const auto solved = Solve(Quantity::Capacitance, u"455,5k", 100 * 1E-6, comma);
-        QCOMPARE(std::get<UnitEntry>(solved).text, QStringLiteral("1.2209 nF"));
+        const auto solved = Solve(Quantity::Capacitance, u"455,5k", 100 * 1E-6,
+                                  DecimalSeparator(QLocale(QLocale::French, QLocale::France)));
+        QCOMPARE(std::get<UnitEntry>(solved).text, QStringLiteral("1,2209 nF"));
     }
 
     // Solved, the field holds the exact solution, so the result shown is the
@@ -110,11 +123,10 @@ private slots:
         QFETCH(double, other);
         QFETCH(QString, shown);
         QFETCH(QString, result);
-        const auto solved = Solve(quantity, typed, other);
+        const auto solved = Solve(quantity, typed, other, Point);
         QVERIFY(std::holds_alternative<UnitEntry>(solved));
         const UnitEntry &entry = std::get<UnitEntry>(solved);
-        const double frequency = *TargetFrequency(typed);
-        QCOMPARE(entry.value, 1 / ((TwoPi * frequency) * (TwoPi * frequency) * other));
+        QCOMPARE(entry.value, Formula(*TargetFrequency(typed), other));
         QCOMPARE(entry.text, shown);
         QCOMPARE(FrequencyText(*ResonantFrequency(entry.value, other), u"."), result);
     }
@@ -145,7 +157,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(std::optional<double>, other);
         QFETCH(Missing, missing);
-        const auto solved = Solve(Quantity::Capacitance, typed, other);
+        const auto solved = Solve(Quantity::Capacitance, typed, other, Point);
         QVERIFY(std::holds_alternative<Missing>(solved));
         QCOMPARE(std::get<Missing>(solved), missing);
     }
