@@ -133,11 +133,17 @@ QString SpokenQuantity(Quantity quantity, double value, QStringView decimalPoint
 
 QString InUseText(Quantity quantity, std::optional<double> value, QStringView decimalPoint)
 {
-    if (value)
-        return QStringLiteral("In use: ") + ValueText(quantity, *value, decimalPoint);
-    return quantity == Quantity::Inductance
-               ? QStringLiteral("Nothing in use yet: end the number with u or m")
-               : QStringLiteral("Nothing in use yet: end the number with p, n, u or m");
+    if (!value) {
+        return quantity == Quantity::Inductance
+                   ? QStringLiteral("Nothing in use yet: end the number with u or m")
+                   : QStringLiteral("Nothing in use yet: end the number with p, n, u or m");
+    }
+    QString inUse = QStringLiteral("In use: ");
+    if (*value == 0)
+        return inUse + ValueText(quantity, 0.0, decimalPoint);
+    if (*value < 0)
+        inUse.append(u'-');
+    return inUse + QuantityText(quantity, std::fabs(*value), decimalPoint);
 }
 
 QString ComputedFromText(double inductance, double capacitance, QStringView decimalPoint)

@@ -45,7 +45,8 @@ QString ValueText(Quantity quantity, double value, QStringView decimalPoint);
 // The same in the words that speech reads well: "100 microhenries".
 QString SpokenQuantity(Quantity quantity, double value, QStringView decimalPoint);
 
-// What a field has in use: "In use: 100 uH", or before its first unit
+// What a field has in use, with the digits that QuantityText shows, zero and
+// negative values included: "In use: 1.2235 nF", or before its first unit
 // letter how to give it a value.
 QString InUseText(Quantity quantity, std::optional<double> value, QStringView decimalPoint);
 

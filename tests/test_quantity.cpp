@@ -185,7 +185,41 @@ private slots:
         QFETCH(QString, spoken);
         QCOMPARE(ValueText(quantity, value, decimalPoint), shown);
         QCOMPARE(SpokenQuantity(quantity, value, decimalPoint), spoken);
-        QCOMPARE(InUseText(quantity, value, decimalPoint), "In use: " + shown);
+    }
+
+    // With the digits that the field shows for a solved or stepped value,
+    // whatever digits the value has.
+    void what_is_in_use_is_told_as_the_field_shows_it_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("decimalPoint");
+        QTest::addColumn<QString>("inUse");
+        const auto L = Quantity::Inductance;
+        const auto C = Quantity::Capacitance;
+        QTest::newRow("solved") << C << 1.2235380224899e-9 << "."
+                                << "In use: 1.2235 nF";
+        QTest::newRow("decimal comma") << C << 1.2235380224899e-9 << ","
+                                       << "In use: 1,2235 nF";
+        QTest::newRow("typed") << L << 100 * 1E-6 << "."
+                               << "In use: 100 uH";
+        QTest::newRow("rounds into the next row") << C << 999.996e-12 << "."
+                                                  << "In use: 1 nF";
+        QTest::newRow("negative") << L << -2.2345678 * 1E-3 << ","
+                                  << "In use: -2,2346 mH";
+        QTest::newRow("nothing") << C << 0.0 << "."
+                                 << "In use: 0 pF";
+        QTest::newRow("below the smallest unit") << L << 0.5 * 1E-6 << "."
+                                                 << "In use: 0.5 uH";
+    }
+
+    void what_is_in_use_is_told_as_the_field_shows_it()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(double, value);
+        QFETCH(QString, decimalPoint);
+        QFETCH(QString, inUse);
+        QCOMPARE(InUseText(quantity, value, decimalPoint), inUse);
     }
 
     void before_its_first_unit_a_field_tells_how_to_give_one()
