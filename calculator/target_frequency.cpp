@@ -4,6 +4,7 @@
 #include "calculator/leading_number.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -68,8 +69,19 @@ std::variant<UnitEntry, Missing> Solve(Quantity quantity, QStringView frequencyT
     if (!target)
         return Missing::Frequency;
     const double angular = TwoPi * *target;
-    const double value = 1 / (angular * angular * *other);
-    if (!PositiveFinite(value))
-        return Missing::Frequency;
-    return UnitEntry{value, QuantityText(quantity, value, separator.text())};
+    const FrequencyUnit unit = FrequencyUnitOf(*target);
+    // The nearest double to the solution gives a frequency a hair to either
+    // side of the target, which at the edge of a display range (1 kHz, say)
+    // then shows in the unit below. The computed frequency never rises as
+    // the value steps up, nor falls as it steps down, and a few steps move
+    // it by more than a rounding.
+    for (double value = 1 / (angular * angular * *other);;) {
+        const std::optional<double> frequency = ResonantFrequency(value, *other);
+        if (!frequency)
+            return Missing::Frequency;
+        const FrequencyUnit shown = FrequencyUnitOf(*frequency);
+        if (shown == unit)
+            return UnitEntry{value, QuantityText(quantity, value, separator.text())};
+        value = std::nextafter(value, shown < unit ? 0.0 : std::numeric_limits<double>::infinity());
+    }
 }

@@ -19,9 +19,10 @@ std::optional<double> TargetFrequency(QStringView text, Comma comma = Comma::End
 enum class Missing { OtherValue, Frequency };
 
 // The inductance or capacitance that tunes the other one to the frequency
-// typed, read with the separator's comma: 1 / ((2π·f)² · other), the exact
-// double, with the text that the field shows for it (QuantityText) in the
-// separator. The other value must be positive
+// typed, read with the separator's comma: 1 / ((2π·f)² · other), moved by the
+// fewest steps of the double that put the frequency computed from it in the
+// display range of the frequency typed, with the text that the field shows
+// for it (QuantityText) in the separator. The other value must be positive
 // and finite, and so must the solution.
 std::variant<UnitEntry, Missing> Solve(Quantity quantity, QStringView frequencyText,
                                        std::optional<double> other, DecimalSeparator separator);

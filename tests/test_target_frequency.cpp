@@ -1,9 +1,11 @@
 #include "calculator/frequency.h"
+#include "calculator/standard_values.h"
 #include "calculator/target_frequency.h"
 
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 Q_DECLARE_METATYPE(Quantity)
@@ -95,8 +97,8 @@ private slots:
         QCOMPARE(std::get<UnitEntry>(solved).text, QStringLiteral("1,2209 nF"));
     }
 
-    // Solved, the field holds the exact solution, so the result shown is the
-    // target itself.
+    // Solved, the field holds the solution, so the result shown is the target
+    // itself.
     void solving_gives_the_target_data()
     {
         QTest::addColumn<Quantity>("quantity");
@@ -126,9 +128,75 @@ private slots:
         const auto solved = Solve(quantity, typed, other, Point);
         QVERIFY(std::holds_alternative<UnitEntry>(solved));
         const UnitEntry &entry = std::get<UnitEntry>(solved);
-        QCOMPARE(entry.value, Formula(*TargetFrequency(typed), other));
+        QVERIFY(qFuzzyCompare(entry.value, Formula(*TargetFrequency(typed), other)));
         QCOMPARE(entry.text, shown);
         QCOMPARE(FrequencyText(*ResonantFrequency(entry.value, other), u"."), result);
+    }
+
+    // A target at a decade, or next to a display range's bound, shows in its
+    // own unit whatever the other value, though the nearest double to the
+    // solution may give a frequency a hair to the other side of the bound:
+    // the value moves by the fewest steps of the double that this takes. The
+    // other values are every E12 value of their field's units.
+    void a_target_shows_in_its_own_unit_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        const std::pair<const char *, const char *> targets[] = {
+            {"1m", "1.00 mHz"},
+            {"10m", "0.01 Hz"},
+            {"100m", "0.10 Hz"},
+            {"1", "1.00 Hz"},
+            {"10", "10.00 Hz"},
+            {"100", "100.00 Hz"},
+            {"1k", "1.00 KHz"},
+            {"10k", "10.00 KHz"},
+            {"100k", "100.00 KHz"},
+            {"1M", "1.00 MHz"},
+            {"10M", "10.00 MHz"},
+            {"100M", "100.00 MHz"},
+            {"1G", "1.00 GHz"},
+            {"10G", "10.00 GHz"},
+            // The double just below each bound, which a frequency a hair
+            // above it would show in the unit above.
+            {"0.009999999999999998", "10.00 mHz"},
+            {"999.9999999999999", "1000.00 Hz"},
+            {"999999.9999999999", "1000.00 KHz"},
+            {"999999999.9999999", "1000.00 MHz"},
+        };
+        for (const auto &[quantity, name] :
+             {std::pair{Quantity::Inductance, "L"}, {Quantity::Capacitance, "C"}}) {
+            for (const auto &[typed, result] : targets) {
+                QTest::addRow("%s for %s", name, typed)
+                    << quantity << QString::fromLatin1(typed) << QString::fromLatin1(result);
+            }
+        }
+    }
+
+    void a_target_shows_in_its_own_unit()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        const Quantity otherQuantity =
+            quantity == Quantity::Inductance ? Quantity::Capacitance : Quantity::Inductance;
+        const double target = *TargetFrequency(typed);
+        for (double other = otherQuantity == Quantity::Inductance ? 1 * 1E-6 : 1 * 1E-12; other < 1;
+             other = StandardStep(otherQuantity, Series::E12, other, Step::Up, Point)->value) {
+            const auto solved = Solve(quantity, typed, other, Point);
+            QVERIFY(std::holds_alternative<UnitEntry>(solved));
+            const UnitEntry &entry = std::get<UnitEntry>(solved);
+            const QString context = QuantityText(otherQuantity, other, u".");
+            QCOMPARE(FrequencyText(*ResonantFrequency(entry.value, other), u"."), result);
+            QCOMPARE(entry.text, QuantityText(quantity, entry.value, u"."));
+            const double exact = Formula(target, other);
+            if (entry.value == exact)
+                continue;
+            const double back = std::nextafter(entry.value, exact);
+            QVERIFY2(FrequencyText(*ResonantFrequency(back, other), u".") != result,
+                     qPrintable(context + QStringLiteral(": a step fewer would do")));
+        }
     }
 
     void what_keeps_a_field_from_being_solved_data()
