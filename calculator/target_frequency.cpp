@@ -3,6 +3,8 @@
 #include "calculator/frequency.h"
 #include "calculator/leading_number.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -78,10 +80,16 @@ std::variant<UnitEntry, Missing> Solve(Quantity quantity, QStringView frequencyT
     for (double value = 1 / (angular * angular * *other);;) {
         const std::optional<double> frequency = ResonantFrequency(value, *other);
         if (!frequency)
-            return Missing::Frequency;
+            return Missing::Solution;
         const FrequencyUnit shown = FrequencyUnitOf(*frequency);
         if (shown == unit)
             return UnitEntry{value, QuantityText(quantity, value, separator.text())};
         value = std::nextafter(value, shown < unit ? 0.0 : std::numeric_limits<double>::infinity());
     }
+}
+
+QString NoSolutionText(Quantity otherQuantity, double other, QStringView decimalPoint)
+{
+    return QCoreApplication::translate("TargetFrequency", "No part gives that frequency with %1")
+        .arg(QuantityText(otherQuantity, other, decimalPoint));
 }

@@ -463,7 +463,9 @@ void Mirvane::SolveFrequencyEntry(const QString &text)
     const std::variant<UnitEntry, Missing> solved =
         Solve(QuantityOf(field), text, ValueOf(other), field->separator());
     if (const Missing *missing = std::get_if<Missing>(&solved)) {
-        if (*missing == Missing::Frequency)
+        if (*missing == Missing::Solution)
+            Entry->explain(NoSolutionText(QuantityOf(other), *ValueOf(other), DecimalPoint()));
+        else if (*missing == Missing::Frequency)
             Entry->explain(QStringLiteral("Type a frequency such as 455k"));
         else
             Entry->explain(other == CT ? QStringLiteral("Enter C first")

@@ -215,9 +215,9 @@ private slots:
         QTest::newRow("no frequency") << "abc" << std::optional(1E-4) << Missing::Frequency;
         QTest::newRow("zero frequency") << "0" << std::optional(1E-4) << Missing::Frequency;
         QTest::newRow("solution beyond a double")
-            << "1e-200" << std::optional(1E-300) << Missing::Frequency;
+            << "1e-200" << std::optional(1E-300) << Missing::Solution;
         QTest::newRow("solution below a double")
-            << "1e200" << std::optional(1E300) << Missing::Frequency;
+            << "1e200" << std::optional(1E300) << Missing::Solution;
     }
 
     void what_keeps_a_field_from_being_solved()
@@ -228,6 +228,14 @@ private slots:
         const auto solved = Solve(Quantity::Capacitance, typed, other, Point);
         QVERIFY(std::holds_alternative<Missing>(solved));
         QCOMPARE(std::get<Missing>(solved), missing);
+    }
+
+    void no_solution_names_the_other_value()
+    {
+        QCOMPARE(NoSolutionText(Quantity::Inductance, 100 * 1E-6, u"."),
+                 QStringLiteral("No part gives that frequency with 100 uH"));
+        QCOMPARE(NoSolutionText(Quantity::Capacitance, 1.2235380224899e-9, u","),
+                 QStringLiteral("No part gives that frequency with 1,2235 nF"));
     }
 };
 

@@ -97,6 +97,8 @@ private slots:
         solve(CT, in("455.5k"));
         QCOMPARE(CT->text(), in("81.39 pF"));
         QCOMPARE(FL->text(), in("455.50 KHz"));
+        solve(CT, QStringLiteral("1e-200"));
+        QCOMPARE(CT->toolTip(), in("No part gives that frequency with 1.5 mH"));
     }
 
     // What a field holds is read again as the new locale reads it.
