@@ -31,7 +31,8 @@ QLineEdit *TypedInto = nullptr;
 void BM_BestStandardPairE96(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(BestStandardPair(Quantity::Capacitance, Series::E96, Solved));
+        benchmark::DoNotOptimize(
+            BestStandardPair(Quantity::Capacitance, Series::E96, Solved, u"."));
 }
 BENCHMARK(BM_BestStandardPairE96);
 

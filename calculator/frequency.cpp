@@ -45,15 +45,32 @@ std::optional<double> ResonantFrequency(double inductance, double capacitance)
     return 1 / (std::sqrt(product) * TwoPi);
 }
 
-QString FrequencyText(double frequency, QStringView decimalPoint)
+FrequencyUnit FrequencyUnitOf(double frequency)
 {
     if (frequency < 0.01)
-        return Shown(frequency * 1000, u" mHz", decimalPoint);
+        return FrequencyUnit::Millihertz;
     if (frequency < 1000)
-        return Shown(frequency, u" Hz", decimalPoint);
+        return FrequencyUnit::Hertz;
     if (frequency < 1E6)
-        return Shown(frequency / 1000, u" KHz", decimalPoint);
+        return FrequencyUnit::Kilohertz;
     if (frequency < 1E9)
+        return FrequencyUnit::Megahertz;
+    return FrequencyUnit::Gigahertz;
+}
+
+QString FrequencyText(double frequency, QStringView decimalPoint)
+{
+    switch (FrequencyUnitOf(frequency)) {
+    case FrequencyUnit::Millihertz:
+        return Shown(frequency * 1000, u" mHz", decimalPoint);
+    case FrequencyUnit::Hertz:
+        return Shown(frequency, u" Hz", decimalPoint);
+    case FrequencyUnit::Kilohertz:
+        return Shown(frequency / 1000, u" KHz", decimalPoint);
+    case FrequencyUnit::Megahertz:
         return Shown(frequency / 1E6, u" MHz", decimalPoint);
+    case FrequencyUnit::Gigahertz:
+        break;
+    }
     return Shown(frequency / 1E9, u" GHz", decimalPoint);
 }

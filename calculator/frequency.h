@@ -16,6 +16,13 @@ bool ComputationAllowed(double inductanceNumber, double capacitanceNumber);
 // double, so that no infinity or NaN ever reaches the display.
 std::optional<double> ResonantFrequency(double inductance, double capacitance);
 
+// The display ranges, from the lowest: each takes the frequencies below its
+// bound (0.01 Hz, 1 kHz, 1 MHz, 1 GHz) that no lower one takes, and GHz all
+// the rest.
+enum class FrequencyUnit { Millihertz, Hertz, Kilohertz, Megahertz, Gigahertz };
+
+FrequencyUnit FrequencyUnitOf(double frequency);
+
 // The frequency scaled to mHz, Hz, KHz, MHz or GHz with two decimals, the
 // given decimal separator, and halves rounded away from zero.
 QString FrequencyText(double frequency, QStringView decimalPoint);

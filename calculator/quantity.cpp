@@ -89,7 +89,8 @@ QString Number(double number, QStringView decimalPoint)
 
 } // namespace
 
-std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text, Comma comma)
+std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text,
+                                         DecimalSeparator separator)
 {
     if (text.isEmpty())
         return std::nullopt;
@@ -99,24 +100,30 @@ std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text,
             QString rewritten;
             rewritten.reserve(text.size() - 1 + unit.text.size());
             rewritten.append(QStringView(text).chopped(1)).append(unit.text);
-            return Entry(LeadingNumber(text, comma), unit, std::move(rewritten));
+            // A number's point is its decimal separator wherever the fields
+            // read a comma as one too.
+            const qsizetype point =
+                QStringView(text).first(LeadingNumberLength(text, separator.comma())).indexOf(u'.');
+            if (point >= 0)
+                rewritten[point] = separator.text().front();
+            return Entry(LeadingNumber(text, separator.comma()), unit, std::move(rewritten));
         }
     }
     return std::nullopt;
 }
 
-UnitEntry ShownEntry(Quantity quantity, Decimal decimal)
+UnitEntry ShownEntry(Quantity quantity, Decimal decimal, QStringView decimalPoint)
 {
     const Decimal shown = WithoutTrailingZeros(decimal);
     const Unit &row = RowFor(quantity, LeadingPower(shown));
     QString number = PointText(shown, row.power);
     const double read = LeadingNumber(number);
-    return Entry(read, row, number.append(row.text));
+    return Entry(read, row, number.replace(u'.', decimalPoint.toString()).append(row.text));
 }
 
-QString QuantityText(Quantity quantity, double value)
+QString QuantityText(Quantity quantity, double value, QStringView decimalPoint)
 {
-    return ShownEntry(quantity, Significant(value, 5)).text;
+    return ShownEntry(quantity, Significant(value, 5), decimalPoint).text;
 }
 
 QString ValueText(Quantity quantity, double value, QStringView decimalPoint)
@@ -136,14 +143,20 @@ QString SpokenQuantity(Quantity quantity, double value, QStringView decimalPoint
 
 QString InUseText(Quantity quantity, std::optional<double> value, QStringView decimalPoint)
 {
-    if (value)
-        return QCoreApplication::translate("Quantity", "In use: %1")
-            .arg(ValueText(quantity, *value, decimalPoint));
-    return quantity == Quantity::Inductance
-               ? QCoreApplication::translate("Quantity",
-                                             "Nothing in use yet: end the number with u or m")
-               : QCoreApplication::translate(
-                   "Quantity", "Nothing in use yet: end the number with p, n, u or m");
+    if (!value) {
+        return quantity == Quantity::Inductance
+                   ? QCoreApplication::translate("Quantity",
+                                                 "Nothing in use yet: end the number with u or m")
+                   : QCoreApplication::translate(
+                       "Quantity", "Nothing in use yet: end the number with p, n, u or m");
+    }
+    QString shown;
+    if (*value == 0)
+        shown = ValueText(quantity, 0.0, decimalPoint);
+    else
+        shown = QuantityText(quantity, std::fabs(*value), decimalPoint)
+                    .prepend(*value < 0 ? u"-" : u"");
+    return QCoreApplication::translate("Quantity", "In use: %1").arg(shown);
 }
 
 QString ComputedFromText(double inductance, double capacitance, QStringView decimalPoint)

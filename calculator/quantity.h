@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculator/decimal.h"
-#include "calculator/leading_number.h"
+#include "calculator/decimal_separator.h"
 
 #include <QString>
 #include <QStringView>
@@ -18,22 +18,24 @@ struct UnitEntry
 };
 
 // What a field's text becomes once its last character is one of the field's
-// unit letters: the leading number times the unit's factor, and the text
-// without that letter followed by the unit text. Nothing when the last
-// character is no unit letter of the field, so the text stays as typed.
+// unit letters: the leading number, read with the separator's comma, times
+// the unit's factor, and the text without that letter followed by the unit
+// text, the number's decimal separator written as the separator. Nothing
+// when the last character is no unit letter of the field, so the text stays
+// as typed.
 std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text,
-                                         Comma comma = Comma::EndsTheNumber);
+                                         DecimalSeparator separator);
 
 // A value as the field shows it: in the field's row that puts the number in
-// [1, 1000) where the rows allow it, otherwise the nearest row, written with a
-// point and without trailing zeros, then the row's unit text. The value is
-// that number, as the field reads it, times the row's factor: one
-// multiplication, as for a typed entry.
-UnitEntry ShownEntry(Quantity quantity, Decimal decimal);
+// [1, 1000) where the rows allow it, otherwise the nearest row, written with
+// the given decimal separator and without trailing zeros, then the row's unit
+// text. The value is that number, as the field reads it, times the row's
+// factor: one multiplication, as for a typed entry.
+UnitEntry ShownEntry(Quantity quantity, Decimal decimal, QStringView decimalPoint);
 
 // The text of a positive finite value in henries or farads, to five
 // significant digits: "1.2235 nF", "0.2533 uH".
-QString QuantityText(Quantity quantity, double value);
+QString QuantityText(Quantity quantity, double value, QStringView decimalPoint);
 
 // Any value in henries or farads, zero and negative ones included, in the row
 // chosen as above, with at most 15 significant digits and the given decimal
@@ -43,7 +45,8 @@ QString ValueText(Quantity quantity, double value, QStringView decimalPoint);
 // The same in the words that speech reads well: "100 microhenries".
 QString SpokenQuantity(Quantity quantity, double value, QStringView decimalPoint);
 
-// What a field has in use: "In use: 100 uH", or before its first unit
+// What a field has in use, with the digits that QuantityText shows, zero and
+// negative values included: "In use: 1.2235 nF", or before its first unit
 // letter how to give it a value.
 QString InUseText(Quantity quantity, std::optional<double> value, QStringView decimalPoint);
 

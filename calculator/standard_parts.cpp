@@ -83,7 +83,8 @@ double ExactPartner(double part, double value, bool summed)
 
 } // namespace
 
-std::optional<UnitEntry> NearestStandard(Quantity quantity, Series series, double value)
+std::optional<UnitEntry> NearestStandard(Quantity quantity, Series series, double value,
+                                         QStringView decimalPoint)
 {
     if (!Usable(value))
         return std::nullopt;
@@ -95,13 +96,15 @@ std::optional<UnitEntry> NearestStandard(Quantity quantity, Series series, doubl
     auto nearest = above == values.end() ? above - 1 : above;
     if (above != values.begin() && Miss(*(above - 1), value) <= Miss(*nearest, value))
         nearest = above - 1;
-    return ShownEntry(quantity, candidates.decimals[std::size_t(nearest - values.begin())]);
+    return ShownEntry(quantity, candidates.decimals[std::size_t(nearest - values.begin())],
+                      decimalPoint);
 }
 
 // For each first part a, the partner b ≥ a whose combination is nearest lies
 // next to the exact partner: it is found by a binary search over the sorted
 // candidates rather than by trying every pair.
-std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, double value)
+std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, double value,
+                                             QStringView decimalPoint)
 {
     if (!Usable(value))
         return std::nullopt;
@@ -142,8 +145,8 @@ std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, d
         return std::nullopt;
     // In a sum the larger part gives most of the value, in a reciprocal sum
     // the smaller.
-    const UnitEntry smaller = ShownEntry(quantity, candidates.decimals[best->a]);
-    const UnitEntry larger = ShownEntry(quantity, candidates.decimals[best->b]);
+    const UnitEntry smaller = ShownEntry(quantity, candidates.decimals[best->a], decimalPoint);
+    const UnitEntry larger = ShownEntry(quantity, candidates.decimals[best->b], decimalPoint);
     return StandardPair{best->summed ? larger : smaller, best->summed ? smaller : larger,
                         best->connection, Combined(smaller.value, larger.value, best->summed)};
 }
@@ -151,7 +154,8 @@ std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, d
 QStringList StandardPartLines(Quantity solved, Series series, double solvedValue, double other,
                               QStringView decimalPoint)
 {
-    const std::optional<UnitEntry> single = NearestStandard(solved, series, solvedValue);
+    const std::optional<UnitEntry> single =
+        NearestStandard(solved, series, solvedValue, decimalPoint);
     const std::optional<double> singleFrequency =
         single ? ResonantFrequency(single->value, other) : std::nullopt;
     if (!singleFrequency)
@@ -159,7 +163,8 @@ QStringList StandardPartLines(Quantity solved, Series series, double solvedValue
     QStringList lines{QCoreApplication::translate("TankFigures", "Nearest %1 part, %2: %3")
                           .arg(SeriesName(series).toString(), single->text,
                                FrequencyText(*singleFrequency, decimalPoint))};
-    const std::optional<StandardPair> pair = BestStandardPair(solved, series, solvedValue);
+    const std::optional<StandardPair> pair =
+        BestStandardPair(solved, series, solvedValue, decimalPoint);
     if (!pair || !(Miss(pair->value, solvedValue) < Miss(single->value, solvedValue)))
         return lines;
     const std::optional<double> pairFrequency = ResonantFrequency(pair->value, other);

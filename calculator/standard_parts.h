@@ -25,11 +25,13 @@ struct StandardPair
 // the value's decade, its own and the two above, no smaller than the field's
 // smallest unit over 1000 (1 fF, 1 nH) and below 1 F or 1 H. Nothing for a
 // value that is not positive and finite or where no part lies.
-std::optional<UnitEntry> NearestStandard(Quantity quantity, Series series, double value);
+std::optional<UnitEntry> NearestStandard(Quantity quantity, Series series, double value,
+                                         QStringView decimalPoint);
 
 // The two standard values, among the same parts, that in parallel or in
 // series tune nearest to the same frequency.
-std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, double value);
+std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, double value,
+                                             QStringView decimalPoint);
 
 // After a solve, the nearest part and, where it comes nearer still, the best
 // pair, each with the frequency it gives with the other part:

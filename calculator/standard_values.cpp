@@ -102,7 +102,8 @@ Series SeriesNamed(QStringView name)
     return Series::E12;
 }
 
-std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double value, Step step)
+std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double value, Step step,
+                                      DecimalSeparator separator)
 {
     if (!(value > 0) || !std::isfinite(value))
         return std::nullopt;
@@ -124,12 +125,12 @@ std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double v
         index = place.below - decade;
         break;
     }
-    UnitEntry entry = ShownEntry(quantity, ValueAt(table, index));
+    UnitEntry entry = ShownEntry(quantity, ValueAt(table, index), separator.text());
     // At the top of the range the number shown in its unit can be beyond a
     // double, which the field reads as the largest one: a standard value
     // never is that double, having three significant digits at most. At the
     // bottom the product with the unit's factor leaves the normal doubles.
-    if (LeadingNumber(entry.text) == std::numeric_limits<double>::max()
+    if (LeadingNumber(entry.text, separator.comma()) == std::numeric_limits<double>::max()
         || !std::isnormal(entry.value))
         return std::nullopt;
     return entry;

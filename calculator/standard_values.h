@@ -29,10 +29,12 @@ enum class Step { Up, Down, DecadeUp, DecadeDown };
 // the one of the two in the step's direction. A decade step goes to ten times
 // (or a tenth of) the standard value counted as, and from a value between
 // two, of the one in the step's direction: in E12 from 1.2 nF to 12 nF, from
-// 1.3 nF to 15 nF. Nothing for a value that is not positive and finite, and
-// for a step that would leave what a double and the field's text can hold:
-// every value stepped to reads back from its text as that value.
-std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double value, Step step);
+// 1.3 nF to 15 nF. Written with the separator; nothing for a value that is
+// not positive and finite, and for a step that would leave what a double and
+// the field's text can hold: every value stepped to reads back from its text
+// as that value.
+std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double value, Step step,
+                                      DecimalSeparator separator);
 
 // The series' values from 10^lowest up to, not including, 10^highest, from
 // the smallest up, as the standard prints them.

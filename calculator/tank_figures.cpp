@@ -28,7 +28,7 @@ QStringList TankFigures(double inductance, double capacitance, double frequency,
     };
 }
 
-QString HertzText(double frequency)
+QString HertzText(double frequency, DecimalSeparator separator)
 {
-    return PointText(Significant(frequency, 10), 0);
+    return PointText(Significant(frequency, 10), 0).replace(u'.', separator.text().toString());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculator/decimal_separator.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -16,5 +18,6 @@ QStringList TankFigures(double inductance, double capacitance, double frequency,
                         QStringView decimalPoint);
 
 // The frequency for pasting into a program or a sheet: ten significant
-// digits, written with a point and without an exponent, as in "410936.2960".
-QString HertzText(double frequency);
+// digits, written with the separator and without grouping or an exponent, as
+// in "410936.2960".
+QString HertzText(double frequency, DecimalSeparator separator);

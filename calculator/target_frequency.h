@@ -15,13 +15,19 @@
 // other text and for a frequency that is not positive and finite.
 std::optional<double> TargetFrequency(QStringView text, Comma comma = Comma::EndsTheNumber);
 
-// What keeps a field from being solved for a target frequency.
-enum class Missing { OtherValue, Frequency };
+// What keeps a field from being solved: the other field's value, a frequency
+// typed, or a solution that a double can hold.
+enum class Missing { OtherValue, Frequency, Solution };
 
 // The inductance or capacitance that tunes the other one to the frequency
-// typed: 1 / ((2π·f)² · other), the exact double, with the text that the
-// field shows for it (QuantityText). The other value must be positive and
-// finite, and so must the solution.
+// typed, read with the separator's comma: 1 / ((2π·f)² · other), moved by the
+// fewest steps of the double that put the frequency computed from it in the
+// display range of the frequency typed, with the text that the field shows
+// for it (QuantityText) in the separator. The other value must be positive
+// and finite, and the solution must give a frequency.
 std::variant<UnitEntry, Missing> Solve(Quantity quantity, QStringView frequencyText,
-                                       std::optional<double> other,
-                                       Comma comma = Comma::EndsTheNumber);
+                                       std::optional<double> other, DecimalSeparator separator);
+
+// Why no part solves a field for the frequency typed: "No part gives that
+// frequency with 100 uH", with the other field's value as it shows it.
+QString NoSolutionText(Quantity otherQuantity, double other, QStringView decimalPoint);

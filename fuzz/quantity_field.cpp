@@ -6,11 +6,13 @@
 // an SI prefix, in either case alike; it becomes the text less that letter
 // followed by a blank, the prefix and the field's symbol, and the value is
 // the leading number in the units that the new text names. The change that
-// the rewritten text sets off must change nothing again.
+// the rewritten text sets off must change nothing again. The text is read
+// and written as under the C locale, whose point every text keeps.
 
 #include "calculator/leading_number.h"
 #include "calculator/quantity.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <cmath>
@@ -62,17 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const bool capacitance = data[0] & 1;
     const Quantity quantity = capacitance ? Quantity::Capacitance : Quantity::Inductance;
+    const DecimalSeparator point(QLocale::c());
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
-    const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text);
+    const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text, point);
     const std::optional<QString> otherCase = OtherCase(text);
     if (!otherCase) {
         if (entry)
             Fail("a text that ends in no ASCII letter was rewritten", text);
         return 0;
     }
-    const std::optional<UnitEntry> otherEntry = ApplyUnitLetter(quantity, *otherCase);
+    const std::optional<UnitEntry> otherEntry = ApplyUnitLetter(quantity, *otherCase, point);
     if (bool(otherEntry) != bool(entry)
         || (entry && (otherEntry->text != entry->text || otherEntry->value != entry->value)))
         Fail("the letter's case changes what the text becomes", text);
@@ -88,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Fail("the rewritten text is not the text less its letter followed by its unit", text);
     if (!std::isfinite(entry->value) || entry->value != LeadingNumber(text) * *factor)
         Fail("the value is not the leading number in the unit that the text names", text);
-    if (ApplyUnitLetter(quantity, entry->text))
+    if (ApplyUnitLetter(quantity, entry->text, point))
         Fail("the rewritten text is rewritten once more", text);
     return 0;
 }

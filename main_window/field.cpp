@@ -2,6 +2,7 @@
 
 #include "calculator/leading_number.h"
 
+#include <QEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -69,7 +70,6 @@ private:
 Field::Field(QWidget *parent, Quantity quantity)
     : QLineEdit(parent)
     , unitQuantity(quantity)
-    , numberComma(CommaOf(locale().decimalPoint()))
 {
     setFrame(false);
     setMaxLength(std::numeric_limits<int>::max());
@@ -87,7 +87,7 @@ void Field::setValue(double value)
 bool Field::step(Series series, Step towards)
 {
     const std::optional<UnitEntry> entry =
-        StandardStep(unitQuantity, series, inUse.value_or(0), towards);
+        StandardStep(unitQuantity, series, inUse.value_or(0), towards, separator());
     if (!entry)
         return false;
     setValue(entry->value);
@@ -100,7 +100,7 @@ std::optional<QString> Field::takeUnitLetter(const QString &text)
     if (!ready)
         return std::nullopt;
     lastChar = LastCharacter(text);
-    std::optional<UnitEntry> entry = ApplyUnitLetter(unitQuantity, text, numberComma);
+    std::optional<UnitEntry> entry = ApplyUnitLetter(unitQuantity, text, separator());
     if (!entry)
         return std::nullopt;
     setValue(entry->value);
@@ -112,9 +112,9 @@ double Field::leadingNumber() const
     return number;
 }
 
-Comma Field::comma() const
+DecimalSeparator Field::separator() const
 {
-    return numberComma;
+    return DecimalSeparator(locale());
 }
 
 void Field::setChangeHandling(ChangeHandling handling)
@@ -136,10 +136,18 @@ bool Field::event(QEvent *event)
     // than what it has in use.
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                           InUseText(unitQuantity, inUse, locale().decimalPoint()), this);
+                           InUseText(unitQuantity, inUse, separator().text()), this);
         return true;
     }
     return QLineEdit::event(event);
+}
+
+void Field::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    // The number was read with the old locale's separator.
+    if (event->type() == QEvent::LocaleChange)
+        readLeadingNumber(text());
 }
 
 void Field::focusInEvent(QFocusEvent *event)
@@ -174,5 +182,5 @@ void Field::keyPressEvent(QKeyEvent *event)
 
 void Field::readLeadingNumber(const QString &text)
 {
-    number = LeadingNumber(text, numberComma);
+    number = LeadingNumber(text, separator().comma());
 }

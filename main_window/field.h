@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculator/leading_number.h"
+#include "calculator/decimal_separator.h"
 #include "calculator/quantity.h"
 #include "calculator/standard_values.h"
 
@@ -51,9 +51,10 @@ public:
     // text, so that asking for it costs the same at any length.
     double leadingNumber() const;
 
-    // What a comma is in the field's numbers: in a locale that writes a
-    // decimal comma, the separator of the fraction.
-    Comma comma() const;
+    // The decimal separator of the field's locale, which follows the
+    // window's: what a comma is in the field's numbers, and the separator of
+    // the numbers written into it.
+    DecimalSeparator separator() const;
 
     // What every new text of the field becomes, asked before the field lays
     // the text out and shows it, so that a rewritten text is laid out once:
@@ -71,6 +72,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -78,7 +80,6 @@ private:
     void readLeadingNumber(const QString &text);
 
     const Quantity unitQuantity;
-    Comma numberComma;
     double number = 0;
     std::optional<double> inUse;
     QString lastChar;

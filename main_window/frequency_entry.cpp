@@ -29,9 +29,12 @@ FrequencyEntry::FrequencyEntry(Field *field, const Field *otherField)
 void FrequencyEntry::solve()
 {
     const std::variant<UnitEntry, Missing> solution =
-        Solve(entered->quantity(), entered->text(), other->value(), entered->comma());
+        Solve(entered->quantity(), entered->text(), other->value(), entered->separator());
     if (const Missing *missing = std::get_if<Missing>(&solution)) {
-        if (*missing == Missing::Frequency)
+        if (*missing == Missing::Solution)
+            explain(
+                NoSolutionText(other->quantity(), *other->value(), entered->separator().text()));
+        else if (*missing == Missing::Frequency)
             explain(tr("Type a frequency such as 455k"));
         else
             explain(other->quantity() == Quantity::Capacitance ? tr("Enter C first")

@@ -1,5 +1,6 @@
 #include "main_window/mirvane.h"
 
+#include "calculator/decimal_separator.h"
 #include "calculator/frequency.h"
 #include "calculator/leading_number.h"
 #include "calculator/quantity.h"

@@ -85,7 +85,8 @@ void ResultLine::copyResult()
 
 void ResultLine::copyInHertz()
 {
-    QGuiApplication::clipboard()->setText(HertzText(result->frequency));
+    QGuiApplication::clipboard()->setText(
+        HertzText(result->frequency, DecimalSeparator(line.locale())));
 }
 
 void ResultLine::copyDetails()
@@ -100,5 +101,5 @@ void ResultLine::tellTankFigures()
 
 QString ResultLine::decimalPoint() const
 {
-    return line.locale().decimalPoint();
+    return DecimalSeparator(line.locale()).text().toString();
 }

@@ -87,13 +87,12 @@ void ScreenReader::describe(Field &field)
            " figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window."
            " Ctrl+F solves the field from a target frequency; Up and Down step through standard"
            " values, Page Up and Page Down by a decade. %2")
-            .arg(what, InUseText(field.quantity(), field.value(), field.locale().decimalPoint())));
+            .arg(what, InUseText(field.quantity(), field.value(), field.separator().text())));
 }
 
 void ScreenReader::tellTaken(const Field &field)
 {
-    announce(
-        SpokenQuantity(field.quantity(), field.value().value_or(0), field.locale().decimalPoint()));
+    announce(SpokenQuantity(field.quantity(), field.value().value_or(0), field.separator().text()));
 }
 
 void ScreenReader::tellResult(Label &resultLine)

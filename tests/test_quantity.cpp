@@ -5,6 +5,13 @@
 
 Q_DECLARE_METATYPE(Quantity)
 
+namespace {
+
+const DecimalSeparator Point(QLocale::c());
+const DecimalSeparator DecimalComma(QLocale(QLocale::German, QLocale::Germany));
+
+} // namespace
+
 class TestQuantity : public QObject
 {
     Q_OBJECT
@@ -45,7 +52,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         QFETCH(QString, rewritten);
-        const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text);
+        const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text, Point);
         QVERIFY(entry);
         QCOMPARE(entry->value, value);
         QCOMPARE(entry->text, rewritten);
@@ -75,17 +82,40 @@ private slots:
     {
         QFETCH(Quantity, quantity);
         QFETCH(QString, text);
-        QVERIFY(!ApplyUnitLetter(quantity, text));
+        QVERIFY(!ApplyUnitLetter(quantity, text, Point));
     }
 
-    void a_decimal_comma_is_read_where_asked()
+    // Where the fields read a comma as well as a point, the rewrite writes
+    // the number's separator as a comma; elsewhere a comma ends the number
+    // and stays as it is.
+    void the_separator_reads_and_writes_the_number_data()
     {
-        const std::optional<UnitEntry> entry = ApplyUnitLetter(
-            Quantity::Inductance, QStringLiteral("1,5m"), Comma::SeparatesTheFraction);
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("rewritten");
+        QTest::newRow("comma read") << true << "1,5m" << 1.5 * 1E-3 << "1,5 mH";
+        QTest::newRow("point written as a comma") << true << "1.5m" << 1.5 * 1E-3 << "1,5 mH";
+        QTest::newRow("with an exponent") << true << "2.5e-1m" << 0.25 * 1E-3 << "2,5e-1 mH";
+        QTest::newRow("a point after the number stays")
+            << true << "1,5.m" << 1.5 * 1E-3 << "1,5. mH";
+        QTest::newRow("a point beyond the number stays")
+            << true << "2 x1.5m" << 2 * 1E-3 << "2 x1.5 mH";
+        QTest::newRow("comma ends the number") << false << "1,5m" << 1 * 1E-3 << "1,5 mH";
+        QTest::newRow("point stays") << false << "1.5m" << 1.5 * 1E-3 << "1.5 mH";
+    }
+
+    void the_separator_reads_and_writes_the_number()
+    {
+        QFETCH(bool, comma);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(QString, rewritten);
+        const std::optional<UnitEntry> entry =
+            ApplyUnitLetter(Quantity::Inductance, text, comma ? DecimalComma : Point);
         QVERIFY(entry);
-        QCOMPARE(entry->value, 1.5 * 1E-3);
-        QCOMPARE(entry->text, QStringLiteral("1,5 mH"));
-        QCOMPARE(ApplyUnitLetter(Quantity::Inductance, QStringLiteral("1,5m"))->value, 1 * 1E-3);
+        QCOMPARE(entry->value, value);
+        QCOMPARE(entry->text, rewritten);
     }
 
     // In each locale that the tests run under, a unit letter after a comma
@@ -120,7 +150,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(double, stored);
         const std::optional<UnitEntry> entry =
-            ApplyUnitLetter(Quantity::Inductance, typed, CommaOf(QLocale(locale).decimalPoint()));
+            ApplyUnitLetter(Quantity::Inductance, typed, DecimalSeparator(QLocale(locale)));
         QVERIFY(entry);
         QCOMPARE(entry->text, shown);
         QCOMPARE(entry->value, stored);
@@ -193,7 +223,41 @@ private slots:
         QFETCH(QString, spoken);
         QCOMPARE(ValueText(quantity, value, decimalPoint), shown);
         QCOMPARE(SpokenQuantity(quantity, value, decimalPoint), spoken);
-        QCOMPARE(InUseText(quantity, value, decimalPoint), "In use: " + shown);
+    }
+
+    // With the digits that the field shows for a solved or stepped value,
+    // whatever digits the value has.
+    void what_is_in_use_is_told_as_the_field_shows_it_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("decimalPoint");
+        QTest::addColumn<QString>("inUse");
+        const auto L = Quantity::Inductance;
+        const auto C = Quantity::Capacitance;
+        QTest::newRow("solved") << C << 1.2235380224899e-9 << "."
+                                << "In use: 1.2235 nF";
+        QTest::newRow("decimal comma") << C << 1.2235380224899e-9 << ","
+                                       << "In use: 1,2235 nF";
+        QTest::newRow("typed") << L << 100 * 1E-6 << "."
+                               << "In use: 100 uH";
+        QTest::newRow("rounds into the next row") << C << 999.996e-12 << "."
+                                                  << "In use: 1 nF";
+        QTest::newRow("negative") << L << -2.2345678 * 1E-3 << ","
+                                  << "In use: -2,2346 mH";
+        QTest::newRow("nothing") << C << 0.0 << "."
+                                 << "In use: 0 pF";
+        QTest::newRow("below the smallest unit") << L << 0.5 * 1E-6 << "."
+                                                 << "In use: 0.5 uH";
+    }
+
+    void what_is_in_use_is_told_as_the_field_shows_it()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(double, value);
+        QFETCH(QString, decimalPoint);
+        QFETCH(QString, inUse);
+        QCOMPARE(InUseText(quantity, value, decimalPoint), inUse);
     }
 
     void before_its_first_unit_a_field_tells_how_to_give_one()
@@ -217,7 +281,7 @@ private slots:
         QString text(1 << 20, u'x');
         text.prepend(u"3");
         text.append(u'u');
-        const std::optional<UnitEntry> entry = ApplyUnitLetter(Quantity::Inductance, text);
+        const std::optional<UnitEntry> entry = ApplyUnitLetter(Quantity::Inductance, text, Point);
         QVERIFY(entry);
         QCOMPARE(entry->value, 3 * 1E-6);
         QCOMPARE(entry->text.size(), text.size() - 1 + 3);
@@ -252,7 +316,7 @@ private slots:
         QFETCH(Quantity, quantity);
         QFETCH(double, value);
         QFETCH(QString, shown);
-        QCOMPARE(QuantityText(quantity, value), shown);
+        QCOMPARE(QuantityText(quantity, value, u"."), shown);
     }
 
     // What is stored for a shown value is what a typed entry of that text
@@ -280,8 +344,8 @@ private slots:
         QFETCH(QString, typed);
         const int count = int(QString::number(digits).size());
         const UnitEntry shown =
-            ShownEntry(quantity, Decimal{std::uint64_t(digits), exponent, count});
-        const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, typed);
+            ShownEntry(quantity, Decimal{std::uint64_t(digits), exponent, count}, u".");
+        const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, typed, Point);
         QVERIFY(entry);
         QCOMPARE(shown.text, entry->text);
         QCOMPARE(shown.value, entry->value);

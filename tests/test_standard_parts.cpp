@@ -50,8 +50,8 @@ private slots:
                            "1.2 nF and 22 pF in parallel: 455.29 KHz"};
         QTest::newRow("decimal comma")
             << C << Series::E12 << Solved(455 * 1E3, 100 * 1E-6) << 100 * 1E-6 << ","
-            << QStringList{"Nearest E12 part, 1.2 nF: 459,44 KHz",
-                           "1.2 nF and 22 pF in parallel: 455,29 KHz"};
+            << QStringList{"Nearest E12 part, 1,2 nF: 459,44 KHz",
+                           "1,2 nF and 22 pF in parallel: 455,29 KHz"};
         QTest::newRow("E96, for 455 kHz")
             << C << Series::E96 << Solved(455 * 1E3, 100 * 1E-6) << 100 * 1E-6 << "."
             << QStringList{"Nearest E96 part, 1.21 nF: 457.54 KHz",
@@ -138,8 +138,9 @@ private slots:
                         {pair, Miss(sum, target), Miss(values[a] * values[b] / sum, target)});
                 }
             }
-            const std::optional<UnitEntry> single = NearestStandard(quantity, series, target);
-            const std::optional<StandardPair> best = BestStandardPair(quantity, series, target);
+            const std::optional<UnitEntry> single = NearestStandard(quantity, series, target, u".");
+            const std::optional<StandardPair> best =
+                BestStandardPair(quantity, series, target, u".");
             QVERIFY(single);
             QVERIFY(best);
             QVERIFY2(Miss(single->value, target) <= nearest * (1 + 1e-9) + 1e-15,

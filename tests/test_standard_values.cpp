@@ -1,5 +1,6 @@
 #include "calculator/standard_values.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTest>
 
@@ -8,6 +9,12 @@
 Q_DECLARE_METATYPE(Quantity)
 Q_DECLARE_METATYPE(Series)
 Q_DECLARE_METATYPE(Step)
+
+namespace {
+
+const DecimalSeparator Point(QLocale::c());
+
+} // namespace
 
 class TestStandardValues : public QObject
 {
@@ -95,15 +102,15 @@ private slots:
                     expected.chop(1);
                 if (expected.endsWith(u'.'))
                     expected.chop(1);
-                QCOMPARE(QuantityText(Quantity::Capacitance, value),
+                QCOMPARE(QuantityText(Quantity::Capacitance, value, u"."),
                          expected + QStringLiteral(" nF"));
                 const std::optional<UnitEntry> next =
-                    StandardStep(Quantity::Capacitance, series, value, Step::Up);
+                    StandardStep(Quantity::Capacitance, series, value, Step::Up, Point);
                 QVERIFY(next);
                 value = next->value;
             }
         }
-        QCOMPARE(QuantityText(Quantity::Capacitance, value), QStringLiteral("100 nF"));
+        QCOMPARE(QuantityText(Quantity::Capacitance, value, u"."), QStringLiteral("100 nF"));
     }
 
     void steps_data()
@@ -172,7 +179,7 @@ private slots:
         QFETCH(Step, step);
         QFETCH(QString, shown);
         QFETCH(double, stored);
-        const std::optional<UnitEntry> entry = StandardStep(quantity, series, value, step);
+        const std::optional<UnitEntry> entry = StandardStep(quantity, series, value, step, Point);
         QVERIFY(entry);
         QCOMPARE(entry->text, shown);
         QCOMPARE(entry->value, stored);
@@ -226,7 +233,8 @@ private slots:
         QFETCH(Step, step);
         QFETCH(QString, shown);
         QFETCH(double, stored);
-        const std::optional<UnitEntry> entry = StandardStep(quantity, Series::E12, value, step);
+        const std::optional<UnitEntry> entry =
+            StandardStep(quantity, Series::E12, value, step, Point);
         if (shown.isNull()) {
             QCOMPARE(entry, std::nullopt);
             return;
@@ -243,7 +251,7 @@ private slots:
         int steps = 0;
         for (int press = 0; press < 500; ++press) {
             const std::optional<UnitEntry> entry =
-                StandardStep(Quantity::Inductance, Series::E12, value, Step::DecadeUp);
+                StandardStep(Quantity::Inductance, Series::E12, value, Step::DecadeUp, Point);
             if (!entry)
                 continue;
             QVERIFY(entry->value > value);
@@ -251,7 +259,7 @@ private slots:
             ++steps;
         }
         QCOMPARE(steps, 311);
-        QCOMPARE(QuantityText(Quantity::Inductance, value).size(), 312);
+        QCOMPARE(QuantityText(Quantity::Inductance, value, u".").size(), 312);
     }
 
     void values_that_do_not_step_data()
@@ -266,7 +274,8 @@ private slots:
     void values_that_do_not_step()
     {
         QFETCH(double, value);
-        QCOMPARE(StandardStep(Quantity::Capacitance, Series::E12, value, Step::Up), std::nullopt);
+        QCOMPARE(StandardStep(Quantity::Capacitance, Series::E12, value, Step::Up, Point),
+                 std::nullopt);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "calculator/tolerance_band.h"
 #include "calculator/wavelength.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <limits>
@@ -83,7 +84,7 @@ private slots:
     {
         QFETCH(double, frequency);
         QFETCH(QString, text);
-        QCOMPARE(HertzText(frequency), text);
+        QCOMPARE(HertzText(frequency, DecimalSeparator(QLocale::c())), text);
     }
 
     void wavelength_data()

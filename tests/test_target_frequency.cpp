@@ -1,13 +1,27 @@
 #include "calculator/frequency.h"
+#include "calculator/standard_values.h"
 #include "calculator/target_frequency.h"
 
+#include <QLocale>
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 Q_DECLARE_METATYPE(Quantity)
 Q_DECLARE_METATYPE(Missing)
 Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+const DecimalSeparator Point(QLocale::c());
+
+double Formula(double frequency, double other)
+{
+    return 1 / ((TwoPi * frequency) * (TwoPi * frequency) * other);
+}
+
+} // namespace
 
 class TestTargetFrequency : public QObject
 {
@@ -79,12 +93,13 @@ private slots:
         QCOMPARE(TargetFrequency(u"455.5k", comma), 455.5 * 1E3);
         QCOMPARE(TargetFrequency(u"455,k", comma), 455 * 1E3);
         QCOMPARE(TargetFrequency(u",5k", comma), 0.5 * 1E3);
-        const auto solved = Solve(Quantity::Capacitance, u"455,5k", 100 * 1E-6, comma);
-        QCOMPARE(std::get<UnitEntry>(solved).text, QStringLiteral("1.2209 nF"));
+        const auto solved = Solve(Quantity::Capacitance, u"455,5k", 100 * 1E-6,
+                                  DecimalSeparator(QLocale(QLocale::French, QLocale::France)));
+        QCOMPARE(std::get<UnitEntry>(solved).text, QStringLiteral("1,2209 nF"));
     }
 
-    // Solved, the field holds the exact solution, so the result shown is the
-    // target itself.
+    // Solved, the field holds the solution, so the result shown is the target
+    // itself.
     void solving_gives_the_target_data()
     {
         QTest::addColumn<Quantity>("quantity");
@@ -118,13 +133,79 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, shown);
         QFETCH(QString, result);
-        const auto solved = Solve(quantity, typed, other);
+        const auto solved = Solve(quantity, typed, other, Point);
         QVERIFY(std::holds_alternative<UnitEntry>(solved));
         const UnitEntry &entry = std::get<UnitEntry>(solved);
         // Exactly, not within QCOMPARE's tolerance for doubles.
         QVERIFY2(entry.value == value, qPrintable(QString::number(entry.value, 'g', 17)));
         QCOMPARE(entry.text, shown);
         QCOMPARE(FrequencyText(*ResonantFrequency(entry.value, other), u"."), result);
+    }
+
+    // A target at a decade, or next to a display range's bound, shows in its
+    // own unit whatever the other value, though the nearest double to the
+    // solution may give a frequency a hair to the other side of the bound:
+    // the value moves by the fewest steps of the double that this takes. The
+    // other values are every E12 value of their field's units.
+    void a_target_shows_in_its_own_unit_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        const std::pair<const char *, const char *> targets[] = {
+            {"1m", "1.00 mHz"},
+            {"10m", "0.01 Hz"},
+            {"100m", "0.10 Hz"},
+            {"1", "1.00 Hz"},
+            {"10", "10.00 Hz"},
+            {"100", "100.00 Hz"},
+            {"1k", "1.00 KHz"},
+            {"10k", "10.00 KHz"},
+            {"100k", "100.00 KHz"},
+            {"1M", "1.00 MHz"},
+            {"10M", "10.00 MHz"},
+            {"100M", "100.00 MHz"},
+            {"1G", "1.00 GHz"},
+            {"10G", "10.00 GHz"},
+            // The double just below each bound, which a frequency a hair
+            // above it would show in the unit above.
+            {"0.009999999999999998", "10.00 mHz"},
+            {"999.9999999999999", "1000.00 Hz"},
+            {"999999.9999999999", "1000.00 KHz"},
+            {"999999999.9999999", "1000.00 MHz"},
+        };
+        for (const auto &[quantity, name] :
+             {std::pair{Quantity::Inductance, "L"}, {Quantity::Capacitance, "C"}}) {
+            for (const auto &[typed, result] : targets) {
+                QTest::addRow("%s for %s", name, typed)
+                    << quantity << QString::fromLatin1(typed) << QString::fromLatin1(result);
+            }
+        }
+    }
+
+    void a_target_shows_in_its_own_unit()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        const Quantity otherQuantity =
+            quantity == Quantity::Inductance ? Quantity::Capacitance : Quantity::Inductance;
+        const double target = *TargetFrequency(typed);
+        for (double other = otherQuantity == Quantity::Inductance ? 1 * 1E-6 : 1 * 1E-12; other < 1;
+             other = StandardStep(otherQuantity, Series::E12, other, Step::Up, Point)->value) {
+            const auto solved = Solve(quantity, typed, other, Point);
+            QVERIFY(std::holds_alternative<UnitEntry>(solved));
+            const UnitEntry &entry = std::get<UnitEntry>(solved);
+            const QString context = QuantityText(otherQuantity, other, u".");
+            QCOMPARE(FrequencyText(*ResonantFrequency(entry.value, other), u"."), result);
+            QCOMPARE(entry.text, QuantityText(quantity, entry.value, u"."));
+            const double exact = Formula(target, other);
+            if (entry.value == exact)
+                continue;
+            const double back = std::nextafter(entry.value, exact);
+            QVERIFY2(FrequencyText(*ResonantFrequency(back, other), u".") != result,
+                     qPrintable(context + QStringLiteral(": a step fewer would do")));
+        }
     }
 
     void what_keeps_a_field_from_being_solved_data()
@@ -143,9 +224,9 @@ private slots:
         QTest::newRow("no frequency") << "abc" << std::optional(1E-4) << Missing::Frequency;
         QTest::newRow("zero frequency") << "0" << std::optional(1E-4) << Missing::Frequency;
         QTest::newRow("solution beyond a double")
-            << "1e-200" << std::optional(1E-300) << Missing::Frequency;
+            << "1e-200" << std::optional(1E-300) << Missing::Solution;
         QTest::newRow("solution below a double")
-            << "1e200" << std::optional(1E300) << Missing::Frequency;
+            << "1e200" << std::optional(1E300) << Missing::Solution;
     }
 
     void what_keeps_a_field_from_being_solved()
@@ -153,9 +234,17 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(std::optional<double>, other);
         QFETCH(Missing, missing);
-        const auto solved = Solve(Quantity::Capacitance, typed, other);
+        const auto solved = Solve(Quantity::Capacitance, typed, other, Point);
         QVERIFY(std::holds_alternative<Missing>(solved));
         QCOMPARE(std::get<Missing>(solved), missing);
+    }
+
+    void no_solution_names_the_other_value()
+    {
+        QCOMPARE(NoSolutionText(Quantity::Inductance, 100 * 1E-6, u"."),
+                 QStringLiteral("No part gives that frequency with 100 uH"));
+        QCOMPARE(NoSolutionText(Quantity::Capacitance, 1.2235380224899e-9, u","),
+                 QStringLiteral("No part gives that frequency with 1,2235 nF"));
     }
 };
 

@@ -59,15 +59,13 @@ private slots:
                                     + "000 Mrad/s\n"
                                       "Period: 6"
                                     + point + "283 \u00B5s");
-        // For pasting into a program, a point whatever the locale.
         clickEntry(resultMenuEntries().value(1));
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("159154.9431"));
-        // A target frequency is read as the fields read numbers; the solved
-        // entry is written with a point, which every locale reads.
+        QCOMPARE(QApplication::clipboard()->text(), "159154" + point + "9431");
+        // A target frequency is read as the fields read numbers.
         QTest::keyClick(CT, Qt::Key_F, Qt::ControlModifier);
         QTest::keyClicks(CT, "455" + point + "5k");
         QTest::keyClick(CT, Qt::Key_Return);
-        QCOMPARE(CT->text(), QStringLiteral("1.2209 nF"));
+        QCOMPARE(CT->text(), "1" + point + "2209 nF");
     }
 
     void the_fields_read_a_decimal_comma_where_the_locale_writes_one_data()
@@ -137,7 +135,8 @@ private slots:
         const bool comma = point == u",";
         typeInto(CT, "1u");
         typeInto(LT, keys);
-        QCOMPARE(LT->text(), shown);
+        // Where a comma is read as the separator, a point is written as one.
+        QCOMPARE(LT->text(), comma ? QString(shown).replace(u'.', u',') : shown);
         QCOMPARE(toolTipOf(LT), "In use: " + (comma ? commaInUse : pointInUse));
         hoverCompute();
         QCOMPARE(FL->text(), comma ? commaResult : pointResult);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Designing from a target through the real keyboard and the X clipboard: a
 # field solved for a frequency, stepped through standard values, the series
-# chosen in a field's menu and kept, and the result line's menu.
+# chosen in a field's menu and kept, the result line's menu, and targets at a
+# decade shown in their own unit.
 source "$(dirname "$0")/harness.sh"
 
 clipboard_is() {
@@ -76,6 +77,18 @@ xdotool key Down Down Return
 wait_until 10 "the menus to close" menus_shown 0
 xdotool key Up
 expect_shown "160 pF" "968.25 KHz"
+
+note "a target at a decade shows in its own unit"
+for row in "1m 1k 25.33 uF|1.00 KHz" "330u 1k 76.758 uF|1.00 KHz" "1u 1G 0.02533 pF|1.00 GHz"; do
+    read -r inductance target shown <<<"$row"
+    click_at 1 "$LT_SPOT"
+    type_text "$inductance"
+    click_at 1 "$CT_SPOT"
+    xdotool key ctrl+f
+    type_text "$target"
+    xdotool key Return
+    expect_shown "${shown%|*}" "${shown#*|}"
+done
 
 note "the series is kept with the window's place"
 xdotool key ctrl+q
