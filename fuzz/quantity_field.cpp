@@ -11,6 +11,7 @@
 
 #include "calculator/leading_number.h"
 #include "calculator/quantity.h"
+#include "fuzz/flagged_text.h"
 
 #include <QLocale>
 #include <QString>
@@ -60,13 +61,13 @@ std::optional<QString> OtherCase(const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size == 0)
+    const std::optional<FlaggedText> input = ReadFlaggedText(data, size);
+    if (!input)
         return 0;
-    const bool capacitance = data[0] & 1;
+    const bool capacitance = input->flag;
     const Quantity quantity = capacitance ? Quantity::Capacitance : Quantity::Inductance;
     const DecimalSeparator point(QLocale::c());
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const QString &text = input->text;
 
     const std::optional<UnitEntry> entry = ApplyUnitLetter(quantity, text, point);
     const std::optional<QString> otherCase = OtherCase(text);

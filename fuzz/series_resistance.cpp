@@ -8,6 +8,7 @@
 
 #include "calculator/series_resistance.h"
 #include "calculator/leading_number.h"
+#include "fuzz/flagged_text.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -40,11 +41,11 @@ double FactorOf(const QString &prefix)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size == 0)
+    const std::optional<FlaggedText> input = ReadFlaggedText(data, size);
+    if (!input)
         return 0;
-    const Comma comma = data[0] & 1 ? Comma::SeparatesTheFraction : Comma::EndsTheNumber;
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const Comma comma = input->flag ? Comma::SeparatesTheFraction : Comma::EndsTheNumber;
+    const QString &text = input->text;
 
     const auto read = SeriesResistance(text, comma);
     static const QRegularExpression tail(QStringLiteral(

@@ -7,6 +7,7 @@
 
 #include "calculator/target_frequency.h"
 #include "calculator/leading_number.h"
+#include "fuzz/flagged_text.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -45,11 +46,11 @@ double PrefixFactor(QStringView prefix)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size == 0)
+    const std::optional<FlaggedText> input = ReadFlaggedText(data, size);
+    if (!input)
         return 0;
-    const Comma comma = data[0] & 1 ? Comma::SeparatesTheFraction : Comma::EndsTheNumber;
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const Comma comma = input->flag ? Comma::SeparatesTheFraction : Comma::EndsTheNumber;
+    const QString &text = input->text;
 
     const std::optional<double> frequency = TargetFrequency(text, comma);
     if (frequency && !(*frequency > 0 && std::isfinite(*frequency)))
