@@ -184,6 +184,12 @@ has_state() {
     grep -q "^states:\(.* \)\?$2\( \|$\)" <<<"$shown"
 }
 
+shows_text() {
+    local shown
+    shown=$("${ATSPI[@]}" show "$1") || return 1
+    grep -qxF -- "text: $2" <<<"$shown"
+}
+
 act() {
     "${ATSPI[@]}" do "$1" "$2" || fail "the client could not $2 \"$1\""
 }
@@ -296,7 +302,8 @@ type_text 100u
 xdotool key Tab
 type_text 10n
 xdotool key Return
-expect_control "Resonant frequency" "text: 159.15 KHz"
+# The keys reach the program only once the registry has passed them on.
+wait_until 20 "the result 159.15 KHz" shows_text "Resonant frequency" "159.15 KHz"
 for name in Inductance Capacitance "Resonant frequency"; do
     timeout 20 "${ATSPI[@]}" words "$name" >"$WORK/words.log" 2>&1 ||
         fail "the word at the end of \"$name\" was not answered: $(cat "$WORK/words.log")"
