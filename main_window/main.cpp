@@ -5,6 +5,7 @@
 #include "main_window/layout.h"
 #include "main_window/mirvane.h"
 #include "main_window/pictures_and_fonts.h"
+#include "main_window/range_extents_clamp.h"
 #include "main_window/user_language.h"
 
 #include <QAccessible>
@@ -74,6 +75,7 @@ int main(int argc, char *argv[])
     // With a screen reader on, Qt makes and keeps an interface for each
     // field as the window creates it, so the factory comes before the window.
     QAccessible::installFactory(&LabelAccessible::Create);
+    RangeExtentsClamp rangeExtentsClamp;
     Mirvane window;
     CloseRequests closeRequests;
     QObject::connect(&closeRequests, &CloseRequests::closeRequested, &window, &QWidget::close);
