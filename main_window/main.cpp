@@ -4,6 +4,7 @@
 #include "main_window/layout.h"
 #include "main_window/mirvane.h"
 #include "main_window/pictures_and_fonts.h"
+#include "main_window/range_extents_clamp.h"
 #include "main_window/screen_reader.h"
 #include "main_window/user_language.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Mirvane"));
 
     ScreenReader::InstallInterfaces();
+    RangeExtentsClamp rangeExtentsClamp;
     Mirvane window;
     CloseRequests closeRequests;
     QObject::connect(&closeRequests, &CloseRequests::closeRequested, &window, &QWidget::close);

@@ -21,7 +21,7 @@ build_packages=(
     g++                # the compiler
     binutils           # strip: cmake --install --strip and CPack; readelf in the package test
     dpkg-dev           # dpkg-buildflags: the hardening flags of Debian's own packages
-    qt6-base-dev       # Qt 6 Core, Gui, Widgets and Test
+    qt6-base-dev       # Qt 6 Core, Gui, Widgets, DBus and Test
     qt6-tools-dev      # Qt6LinguistTools: qt_add_translations
     qt6-l10n-tools     # lupdate, lrelease, lconvert: the translations
     qt6-tools-dev-tools # Qt tools that qt6-tools-dev comes with

@@ -5,6 +5,10 @@
 #   atspi.py do NAME ACTION     performs one of its actions
 #   atspi.py words NAME         prints the word that a screen reader asks for
 #                               at the end of the text of NAME, and at -1
+#   atspi.py extents NAME START END...
+#                               prints, a line each range, the box on the
+#                               screen around the characters of NAME from
+#                               START to END: x, y, width and height
 #   atspi.py listen LOG         writes a line to LOG for every change of a
 #                               checked, showing or focused state, until ended
 # The program is the process MIRVANE_PID; the listener knows it by its name.
@@ -87,6 +91,12 @@ def words(name):
         print(text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_WORD_START))
 
 
+def extents(name, *offsets):
+    text = control(name).queryText()
+    for start, end in zip(offsets[::2], offsets[1::2]):
+        print(*text.getRangeExtents(int(start), int(end), pyatspi.DESKTOP_COORDS))
+
+
 def listen(path):
     log = open(path, "a", buffering=1)
 
@@ -112,4 +122,5 @@ def listen(path):
 
 if __name__ == "__main__":
     command, *arguments = sys.argv[1:]
-    {"show": show, "do": do, "words": words, "listen": listen}[command](*arguments)
+    commands = {"show": show, "do": do, "words": words, "extents": extents, "listen": listen}
+    commands[command](*arguments)

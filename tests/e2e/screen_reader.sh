@@ -184,6 +184,12 @@ has_state() {
     grep -q "^states:\(.* \)\?$2\( \|$\)" <<<"$shown"
 }
 
+shows_text() {
+    local shown
+    shown=$("${ATSPI[@]}" show "$1") || return 1
+    grep -qxF -- "text: $2" <<<"$shown"
+}
+
 act() {
     "${ATSPI[@]}" do "$1" "$2" || fail "the client could not $2 \"$1\""
 }
@@ -287,7 +293,7 @@ act Close Press
 expect_exit 0
 expect_settings "$X" "$Y" above
 
-note "the word at the end of a text is answered at once, and SIGTERM then saves"
+note "the word at the end and the box around any range are answered at once; SIGTERM then saves"
 start_mirvane
 export MIRVANE_PID
 wait_until 20 "the program on the accessibility bus" on_the_bus
@@ -296,12 +302,30 @@ type_text 100u
 xdotool key Tab
 type_text 10n
 xdotool key Return
-expect_control "Resonant frequency" "text: 159.15 KHz"
+# The keys reach the program only once the registry has passed them on.
+wait_until 20 "the result 159.15 KHz" shows_text "Resonant frequency" "159.15 KHz"
+read_geometry
+# The whole text, its first character and all after it; then each of these
+# as a range that reaches beyond the text, whose box is the same.
+ranges=(0 -1 0 1 1 -1 -2147483648 2147483647 -2147483648 1 1 2147483647)
 for name in Inductance Capacitance "Resonant frequency"; do
     timeout 20 "${ATSPI[@]}" words "$name" >"$WORK/words.log" 2>&1 ||
         fail "the word at the end of \"$name\" was not answered: $(cat "$WORK/words.log")"
+    timeout 20 "${ATSPI[@]}" extents "$name" "${ranges[@]}" >"$WORK/extents.log" 2>&1 ||
+        fail "the boxes around ranges of \"$name\" were not answered: $(cat "$WORK/extents.log")"
+    mapfile -t boxes <"$WORK/extents.log"
+    for k in 0 1 2; do
+        [ "${boxes[k + 3]}" = "${boxes[k]}" ] ||
+            fail "\"$name\" from ${ranges[2 * k + 6]} to ${ranges[2 * k + 7]} is ${boxes[k + 3]}," \
+                "from ${ranges[2 * k]} to ${ranges[2 * k + 1]} ${boxes[k]}"
+    done
+    read -r x y width height <<<"${boxes[0]}"
+    read -r _ _ first _ <<<"${boxes[1]}"
+    ((0 < first && first < width && height > 0)) ||
+        fail "\"$name\" is ${boxes[0]}, its first character ${boxes[1]}"
+    ((X <= x && x + width <= X + WIDTH && Y <= y && y + height <= Y + HEIGHT)) ||
+        fail "\"$name\" is ${boxes[0]}, outside the window at $X $Y $WIDTH $HEIGHT"
 done
-read_geometry
 kill -TERM "$MIRVANE_PID"
 expect_exit 0
 expect_settings "$X" "$Y" above
