@@ -256,12 +256,14 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<Expected>("expected");
-        QTest::newRow("result menu 0") << "result menu 0" << Expected{"Kopieren", "Copier", "Copy"};
+        QTest::newRow("result menu 0")
+            << "result menu 0" << Expected{"&Kopieren", "Cop&ier", "&Copy"};
         QTest::newRow("result menu 1")
-            << "result menu 1" << Expected{"In Hertz kopieren", "Copier en hertz", "Copy in hertz"};
+            << "result menu 1"
+            << Expected{"In &Hertz kopieren", "Copier en &hertz", "Copy in &hertz"};
         QTest::newRow("result menu 2")
             << "result menu 2"
-            << Expected{"Details kopieren", "Copier les d\u00E9tails", "Copy details"};
+            << Expected{"&Details kopieren", "Copier les &d\u00E9tails", "Copy &details"};
         QTest::newRow("field menu 0")
             << "field menu 0"
             << Expected{"Aus einer Frequenz bestimmen\u2026",

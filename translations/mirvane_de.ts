@@ -239,24 +239,24 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
 <context>
     <name>ResultLine</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
         <source>Tell the tank&apos;s figures</source>
         <translation>Kenngrößen des Schwingkreises ansagen</translation>
     </message>
     <message>
-        <source>Copy in hertz</source>
-        <translation>In Hertz kopieren</translation>
-    </message>
-    <message>
-        <source>Copy details</source>
-        <translation>Details kopieren</translation>
-    </message>
-    <message>
         <source>Copied %1</source>
         <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy in &amp;hertz</source>
+        <translation>In &amp;Hertz kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;details</source>
+        <translation>&amp;Details kopieren</translation>
     </message>
 </context>
 <context>

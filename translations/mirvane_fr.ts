@@ -239,24 +239,24 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
 <context>
     <name>ResultLine</name>
     <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
         <source>Tell the tank&apos;s figures</source>
         <translation>Annoncer les grandeurs du circuit oscillant</translation>
     </message>
     <message>
-        <source>Copy in hertz</source>
-        <translation>Copier en hertz</translation>
-    </message>
-    <message>
-        <source>Copy details</source>
-        <translation>Copier les détails</translation>
-    </message>
-    <message>
         <source>Copied %1</source>
         <translation>%1 copié</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Copy in &amp;hertz</source>
+        <translation>Copier en &amp;hertz</translation>
+    </message>
+    <message>
+        <source>Copy &amp;details</source>
+        <translation>Copier les &amp;détails</translation>
     </message>
 </context>
 <context>
