@@ -107,14 +107,16 @@ expect_result_copy k "159,15 KHz"
 click_at 1 "$LAMP"
 expect_exit 0
 
-note "under fr_FR, I in L's menu is Copier"
+note "under fr_FR, I in L's menu and in the result line's is Copier"
 start_in fr_FR.UTF-8
 expect_copy i
+expect_result_copy i "159,15 KHz"
 click_at 1 "$LAMP"
 expect_exit 0
 
-note "under C, C in L's menu is Copy"
+note "under C, C in L's menu and in the result line's is Copy"
 start_in C
 expect_copy c
+expect_result_copy c "159.15 KHz"
 click_at 1 "$LAMP"
 expect_exit 0
