@@ -171,8 +171,8 @@ QStringList StandardPartLines(Quantity solved, Series series, double solvedValue
     if (!pairFrequency)
         return lines;
     const char *const text = pair->connection == Connection::InParallel
-                                 ? "%1 and %2 in parallel: %3"
-                                 : "%1 and %2 in series: %3";
+                                 ? QT_TRANSLATE_NOOP("TankFigures", "%1 and %2 in parallel: %3")
+                                 : QT_TRANSLATE_NOOP("TankFigures", "%1 and %2 in series: %3");
     lines.append(
         QCoreApplication::translate("TankFigures", text)
             .arg(pair->first.text, pair->second.text, FrequencyText(*pairFrequency, decimalPoint)));

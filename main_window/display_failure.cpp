@@ -1,5 +1,7 @@
 #include "main_window/display_failure.h"
 
+#include "main_window/user_language.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -13,6 +15,10 @@ namespace {
 QtMessageHandler toolkitHandler = nullptr;
 // The display that the X11 platform could not connect to, from its warning.
 std::optional<QByteArray> unreachableDisplay;
+// Translated before the application is made: the one being made has no
+// translations installed yet when the toolkit gives up.
+QString cannotConnect;
+QString noPlatform;
 
 void Watch(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -24,10 +30,11 @@ void Watch(QtMsgType type, const QMessageLogContext &context, const QString &mes
     }
     if (type == QtFatalMsg) {
         if (unreachableDisplay) {
-            std::fprintf(stderr, "mirvane: cannot connect to the X display %s\n",
-                         unreachableDisplay->constData());
+            std::fprintf(
+                stderr, "mirvane: %s\n",
+                qPrintable(cannotConnect.arg(QString::fromLocal8Bit(*unreachableDisplay))));
         } else {
-            std::fputs("mirvane: no windowing platform could be started\n", stderr);
+            std::fprintf(stderr, "mirvane: %s\n", qPrintable(noPlatform));
         }
         // Half made, the toolkit's objects cannot be taken down safely.
         std::_Exit(1);
@@ -39,8 +46,14 @@ void Watch(QtMsgType type, const QMessageLogContext &context, const QString &mes
 
 } // namespace
 
-void WatchForUnreachableDisplay()
+void WatchForUnreachableDisplay(const UserLanguage &language)
 {
+    cannotConnect = language.Translated(
+        "DisplayFailure",
+        QT_TRANSLATE_NOOP("DisplayFailure", "cannot connect to the X display %1"));
+    noPlatform = language.Translated(
+        "DisplayFailure",
+        QT_TRANSLATE_NOOP("DisplayFailure", "no windowing platform could be started"));
     toolkitHandler = qInstallMessageHandler(Watch);
 }
 

@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = AnswerCommandLine(argc, argv, language, outputClosed))
         return *status;
     PreferX11();
-    WatchForUnreachableDisplay();
+    WatchForUnreachableDisplay(language);
     QApplication application(argc, argv);
     EndWatchForUnreachableDisplay();
     language.Install();

@@ -20,7 +20,7 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
     : QObject(&resultLine)
     , line(resultLine)
     , reader(screenReader)
-    , copy(new QAction(tr("Copy"), &window))
+    , copy(new QAction(tr("&Copy"), &window))
     , tell(new QAction(tr("Tell the tank's figures"), &window))
 {
     copy->setShortcut(QKeySequence::Copy);
@@ -69,8 +69,8 @@ void ResultLine::popUpMenu(const QPoint &at)
     auto *menu = new QMenu(&line);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(copy);
-    QAction *hertz = menu->addAction(tr("Copy in hertz"), this, &ResultLine::copyInHertz);
-    QAction *details = menu->addAction(tr("Copy details"), this, &ResultLine::copyDetails);
+    QAction *hertz = menu->addAction(tr("Copy in &hertz"), this, &ResultLine::copyInHertz);
+    QAction *details = menu->addAction(tr("Copy &details"), this, &ResultLine::copyDetails);
     for (QAction *entry : {hertz, details})
         entry->setEnabled(result.has_value());
     menu->popup(line.mapToGlobal(at));

@@ -52,3 +52,9 @@ void UserLanguage::Install() const
             QCoreApplication::installTranslator(translator);
     }
 }
+
+QString UserLanguage::Translated(const char *context, const char *text) const
+{
+    const QString translated = Program ? Program->translate(context, text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}

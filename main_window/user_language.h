@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 class QTranslator;
@@ -22,6 +24,9 @@ public:
     bool Translates() const;
     // Into the application that runs now.
     void Install() const;
+    // TEXT of CONTEXT in the user's language, with no application needed;
+    // TEXT itself where nothing is loaded or it has no translation.
+    QString Translated(const char *context, const char *text) const;
 
 private:
     std::unique_ptr<QTranslator> Program;

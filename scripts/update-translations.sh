@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Brings the translation sources up to date with the program's texts: every
 # translatable text of the sources is in each translations/*.ts, new ones
-# unfinished, and those no longer in the sources are kept as vanished, so
-# that a translation comes back with its text. A translation whose text has
-# moved to another class (another context) is carried over to it as
-# finished, since the words are the same; lupdate alone carries it over but
-# marks it unfinished, as it does the guesses from similar texts, which stay
-# unfinished.
+# unfinished, and those no longer in the sources are dropped. A translation
+# whose text has moved to another class (another context) is carried over to
+# it as finished, since the words are the same; lupdate alone carries it over
+# but marks it unfinished, as it does the guesses from similar texts, which
+# stay unfinished for a translator to review.
 #
 #   bash scripts/update-translations.sh [DIR]   (translations/ by default)
 #
@@ -24,7 +23,7 @@ for tool in lupdate lconvert; do
 done
 
 for ts in "$dir"/mirvane_*.ts; do
-    "$qt_bin/lupdate" -silent -locations none -no-ui-lines -extensions cpp,h \
+    "$qt_bin/lupdate" -silent -locations none -no-ui-lines -extensions cpp,h -I . \
         calculator settings main_window window_behaviour -ts "$ts"
     python3 - "$ts" <<'PYTHON'
 import sys
@@ -48,6 +47,14 @@ for message in messages:
     if (translation is not None and translation.get("type") == "unfinished"
             and translation.text and translation.text in written.get(key(message), ())):
         del translation.attrib["type"]
+# Once carried over, what no source uses any more is of no use to anyone.
+for context in list(tree.getroot().iter("context")):
+    for message in list(context.iter("message")):
+        translation = message.find("translation")
+        if translation is not None and translation.get("type") in ("vanished", "obsolete"):
+            context.remove(message)
+    if context.find("message") is None:
+        tree.getroot().remove(context)
 tree.write(path, encoding="utf-8", xml_declaration=True)
 PYTHON
     # Back to the layout that lupdate writes, so that the next run's

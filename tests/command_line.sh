@@ -121,6 +121,8 @@ check 1 '' '^mirvane: cannot connect to the X display :987$' env DISPLAY=:987 "$
 check 1 '' '^mirvane: cannot connect to the X display 127\.0\.0\.1:987$' \
     env DISPLAY=127.0.0.1:987 "$MIRVANE"
 check 1 '' '^mirvane: cannot connect to the X display :987$' "$MIRVANE" -display :987
+check 1 '' '^mirvane: Verbindung zur X-Anzeige :987 nicht möglich$' $de DISPLAY=:987 "$MIRVANE"
+check 1 '' '^mirvane: impossible de se connecter à l’affichage X :987$' $fr DISPLAY=:987 "$MIRVANE"
 # A platform that cannot be started: Qt's reason, then the program's line, and
 # no abort with advice to reinstall.
 status=0

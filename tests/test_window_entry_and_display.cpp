@@ -306,9 +306,9 @@ private slots:
         clipboard->setText(QStringLiteral("before"));
         QList<QAction *> entries = resultMenuEntries();
         QCOMPARE(entries.size(), 3);
-        QCOMPARE(entries[0]->text(), QStringLiteral("Copy"));
-        QCOMPARE(entries[1]->text(), QStringLiteral("Copy in hertz"));
-        QCOMPARE(entries[2]->text(), QStringLiteral("Copy details"));
+        QCOMPARE(entries[0]->text(), QStringLiteral("&Copy"));
+        QCOMPARE(entries[1]->text(), QStringLiteral("Copy in &hertz"));
+        QCOMPARE(entries[2]->text(), QStringLiteral("Copy &details"));
         for (const QAction *entry : entries)
             QVERIFY(!entry->isEnabled());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);

@@ -53,7 +53,7 @@ private:
         QVERIFY(menu);
         QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, result);
         for (QAction *entry : menu->actions()) {
-            if (entry->text() == u"Copy in hertz")
+            if (entry->text() == u"Copy in &hertz")
                 entry->trigger();
         }
         menu->close();

@@ -109,130 +109,64 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     </message>
 </context>
 <context>
-    <name>Mirvane</name>
+    <name>DisplayFailure</name>
+    <message>
+        <source>cannot connect to the X display %1</source>
+        <translation>Verbindung zur X-Anzeige %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>no windowing platform could be started</source>
+        <translation>es konnte keine Fensterplattform gestartet werden</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyEntry</name>
     <message>
         <source>target frequency, e.g. 455k</source>
-        <translation type="vanished">Zielfrequenz, z. B. 455k</translation>
+        <translation>Zielfrequenz, z. B. 455k</translation>
+    </message>
+    <message>
+        <source>A target frequency to solve this field for: a number, then m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return solves, Escape keeps the field as it was.</source>
+        <translation>Eine Zielfrequenz, aus der dieses Feld bestimmt wird: eine Zahl, dann m für Milli, k oder K für Kilo, M für Mega oder G für Giga, oder nichts für Hertz, auf Wunsch gefolgt von Hz. Die Eingabetaste bestimmt das Feld, die Esc-Taste lässt es, wie es war.</translation>
     </message>
     <message>
         <source>Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga</source>
-        <translation type="vanished">Zielfrequenz, z. B. 455k: m Milli, k oder K Kilo, M Mega, G Giga</translation>
-    </message>
-    <message>
-        <source>A number ended by u for microhenries or m for millihenries.</source>
-        <translation type="vanished">Eine Zahl, die mit u für Mikrohenry oder m für Millihenry endet.</translation>
-    </message>
-    <message>
-        <source>A number ended by p, n, u or m for pico-, nano-, micro- or millifarads.</source>
-        <translation type="vanished">Eine Zahl, die mit p, n, u oder m für Piko-, Nano-, Mikro- oder Millifarad endet.</translation>
-    </message>
-    <message>
-        <source> Return computes the resonant frequency, Ctrl+C copies it, Ctrl+T switches always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a target frequency; Up and Down step through standard values, Page Up and Page Down by a decade. </source>
-        <translation type="vanished"> Die Eingabetaste berechnet die Resonanzfrequenz, Strg+C kopiert sie, Strg+T schaltet „immer im Vordergrund“ um und Strg+Q schließt das Fenster. Strg+F bestimmt das Feld aus einer Zielfrequenz; Auf und Ab gehen durch die Werte der Normreihe, Bild auf und Bild ab um eine Dekade. </translation>
-    </message>
-    <message>
-        <source>Inductance</source>
-        <translation type="vanished">Induktivität</translation>
-    </message>
-    <message>
-        <source>Capacitance</source>
-        <translation type="vanished">Kapazität</translation>
-    </message>
-    <message>
-        <source>Resonant frequency</source>
-        <translation type="vanished">Resonanzfrequenz</translation>
-    </message>
-    <message>
-        <source>Press Return in a field to compute it</source>
-        <translation type="vanished">In einem Feld die Eingabetaste drücken, um sie zu berechnen</translation>
-    </message>
-    <message>
-        <source>Always on top</source>
-        <translation type="vanished">Immer im Vordergrund</translation>
-    </message>
-    <message>
-        <source>Shows Top while the window stays above the others</source>
-        <translation type="vanished">Zeigt Top, solange das Fenster über den anderen bleibt</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="vanished">Schließen</translation>
-    </message>
-    <message>
-        <source>Saves the window&apos;s place and closes it</source>
-        <translation type="vanished">Speichert die Lage des Fensters und schließt es</translation>
-    </message>
-    <message>
-        <source>Compute</source>
-        <translation type="vanished">Berechnen</translation>
-    </message>
-    <message>
-        <source>Computes the resonant frequency of the two entries</source>
-        <translation type="vanished">Berechnet die Resonanzfrequenz aus den beiden Eingaben</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="vanished">Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy in hertz</source>
-        <translation type="vanished">In Hertz kopieren</translation>
-    </message>
-    <message>
-        <source>Copy details</source>
-        <translation type="vanished">Details kopieren</translation>
-    </message>
-    <message>
-        <source>Solve from a frequency…</source>
-        <translation type="vanished">Aus einer Frequenz bestimmen…</translation>
-    </message>
-    <message>
-        <source>Standard values</source>
-        <translation type="vanished">Normreihe</translation>
+        <translation>Zielfrequenz, z. B. 455k: m Milli, k oder K Kilo, M Mega, G Giga</translation>
     </message>
     <message>
         <source>Type a frequency such as 455k</source>
-        <translation type="vanished">Geben Sie eine Frequenz wie 455k ein</translation>
+        <translation>Geben Sie eine Frequenz wie 455k ein</translation>
     </message>
     <message>
         <source>Enter C first</source>
-        <translation type="vanished">Zuerst C eingeben</translation>
+        <translation>Zuerst C eingeben</translation>
     </message>
     <message>
         <source>Enter L first</source>
-        <translation type="vanished">Zuerst L eingeben</translation>
+        <translation>Zuerst L eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>Mirvane</name>
+    <message>
+        <source>Always on top</source>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
-        <source>Always on top on</source>
-        <translation type="vanished">Immer im Vordergrund an</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
-        <source>Always on top off</source>
-        <translation type="vanished">Immer im Vordergrund aus</translation>
+        <source>Compute</source>
+        <translation>Berechnen</translation>
     </message>
     <message>
-        <source>Copied %1</source>
-        <translation type="vanished">%1 kopiert</translation>
+        <source>Solve from a frequency…</source>
+        <translation>Aus einer Frequenz bestimmen…</translation>
     </message>
     <message>
-        <source>Copied </source>
-        <translation type="vanished">Kopiert: </translation>
-    </message>
-    <message>
-        <source>%1 standard values</source>
-        <translation type="vanished">Normreihe %1</translation>
-    </message>
-    <message>
-        <source>Resonance frequency</source>
-        <translation type="vanished">Resonanzfrequenz</translation>
-    </message>
-    <message>
-        <source>Quality factor</source>
-        <translation type="vanished">Güte</translation>
-    </message>
-    <message>
-        <source>Bandwidth</source>
-        <translation type="vanished">Bandbreite</translation>
+        <source>Standard values</source>
+        <translation>Normreihe</translation>
     </message>
 </context>
 <context>
@@ -303,6 +237,115 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     </message>
 </context>
 <context>
+    <name>ResultLine</name>
+    <message>
+        <source>Tell the tank&apos;s figures</source>
+        <translation>Kenngrößen des Schwingkreises ansagen</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy in &amp;hertz</source>
+        <translation>In &amp;Hertz kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;details</source>
+        <translation>&amp;Details kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Inductance</source>
+        <translation>Induktivität</translation>
+    </message>
+    <message>
+        <source>Capacitance</source>
+        <translation>Kapazität</translation>
+    </message>
+    <message>
+        <source>Resonant frequency</source>
+        <translation>Resonanzfrequenz</translation>
+    </message>
+    <message>
+        <source>Press Return in a field to compute it</source>
+        <translation>In einem Feld die Eingabetaste drücken, um sie zu berechnen</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Shows Top while the window stays above the others</source>
+        <translation>Zeigt Top, solange das Fenster über den anderen bleibt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Saves the window&apos;s place and closes it</source>
+        <translation>Speichert die Lage des Fensters und schließt es</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Computes the resonant frequency of the two entries</source>
+        <translation>Berechnet die Resonanzfrequenz aus den beiden Eingaben</translation>
+    </message>
+    <message>
+        <source>A number ended by u for microhenries or m for millihenries.</source>
+        <translation>Eine Zahl, die mit u für Mikrohenry oder m für Millihenry endet.</translation>
+    </message>
+    <message>
+        <source>A number ended by p, n, u or m for pico-, nano-, micro- or millifarads.</source>
+        <translation>Eine Zahl, die mit p, n, u oder m für Piko-, Nano-, Mikro- oder Millifarad endet.</translation>
+    </message>
+    <message>
+        <source>%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a target frequency; Up and Down step through standard values, Page Up and Page Down by a decade. %2</source>
+        <translation>%1 Die Eingabetaste berechnet die Resonanzfrequenz, Strg+C kopiert sie und Strg+I sagt die Kenngrößen des Schwingkreises an, Strg+T schaltet „immer im Vordergrund“ um und Strg+Q schließt das Fenster. Strg+F bestimmt das Feld aus einer Zielfrequenz; Auf und Ab gehen durch die Werte der Normreihe, Bild auf und Bild ab um eine Dekade. %2</translation>
+    </message>
+    <message>
+        <source>Always on top on</source>
+        <translation>Immer im Vordergrund an</translation>
+    </message>
+    <message>
+        <source>Always on top off</source>
+        <translation>Immer im Vordergrund aus</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesResistance</name>
+    <message>
+        <source>Type the resistance in ohms, or 0 for none</source>
+        <translation>Geben Sie den Widerstand in Ohm ein, oder 0 für keinen</translation>
+    </message>
+    <message>
+        <source>A resistance begins with a number of ohms</source>
+        <translation>Ein Widerstand beginnt mit einer Zahl in Ohm</translation>
+    </message>
+    <message>
+        <source>Only m, k or M and then Ω or ohm may follow the number</source>
+        <translation>Auf die Zahl dürfen nur m, k oder M und dann Ω oder Ohm folgen</translation>
+    </message>
+    <message>
+        <source>A resistance cannot be negative; 0 takes it away</source>
+        <translation>Ein Widerstand kann nicht negativ sein; 0 entfernt ihn</translation>
+    </message>
+    <message>
+        <source>That resistance is too large to compute with</source>
+        <translation>Dieser Widerstand ist zu groß, um damit zu rechnen</translation>
+    </message>
+</context>
+<context>
     <name>TankFigures</name>
     <message>
         <source>Reactance of L and of C: %1</source>
@@ -315,6 +358,41 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>Period: %1</source>
         <translation>Periodendauer: %1</translation>
+    </message>
+    <message>
+        <source>Q under %1: too damped to ring, no bandwidth</source>
+        <translation>Güte unter %1: zu stark gedämpft zum Schwingen, keine Bandbreite</translation>
+    </message>
+    <message>
+        <source>Q %1, bandwidth %2</source>
+        <translation>Güte %1, Bandbreite %2</translation>
+    </message>
+    <message>
+        <source>Nearest %1 part, %2: %3</source>
+        <translation>Nächstes Bauteil der Normreihe %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>With %1 parts (±%2 %): %3 to %4</source>
+        <translation>Mit Bauteilen der Normreihe %1 (±%2 %): %3 bis %4</translation>
+    </message>
+    <message>
+        <source>Wavelength: %1, a quarter %2</source>
+        <translation>Wellenlänge: %1, ein Viertel %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 in parallel: %3</source>
+        <translation>%1 und %2 parallel: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 in series: %3</source>
+        <translation>%1 und %2 in Reihe: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TargetFrequency</name>
+    <message>
+        <source>No part gives that frequency with %1</source>
+        <translation>Kein Bauteil ergibt diese Frequenz mit %1</translation>
     </message>
 </context>
 </TS>

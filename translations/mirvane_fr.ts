@@ -109,130 +109,64 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     </message>
 </context>
 <context>
-    <name>Mirvane</name>
+    <name>DisplayFailure</name>
+    <message>
+        <source>cannot connect to the X display %1</source>
+        <translation>impossible de se connecter à l’affichage X %1</translation>
+    </message>
+    <message>
+        <source>no windowing platform could be started</source>
+        <translation>aucune plateforme de fenêtrage n’a pu être démarrée</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyEntry</name>
     <message>
         <source>target frequency, e.g. 455k</source>
-        <translation type="vanished">fréquence cible, p. ex. 455k</translation>
+        <translation>fréquence cible, p. ex. 455k</translation>
+    </message>
+    <message>
+        <source>A target frequency to solve this field for: a number, then m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return solves, Escape keeps the field as it was.</source>
+        <translation>Une fréquence cible à partir de laquelle résoudre ce champ&#xa0;: un nombre, puis m pour milli, k ou K pour kilo, M pour méga ou G pour giga, ou rien pour des hertz, suivi de Hz si vous le souhaitez. Entrée résout, Échap laisse le champ tel qu’il était.</translation>
     </message>
     <message>
         <source>Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga</source>
-        <translation type="vanished">Fréquence cible, p. ex. 455k&#xa0;: m milli, k ou K kilo, M méga, G giga</translation>
-    </message>
-    <message>
-        <source>A number ended by u for microhenries or m for millihenries.</source>
-        <translation type="vanished">Un nombre suivi de u pour les microhenrys ou de m pour les millihenrys.</translation>
-    </message>
-    <message>
-        <source>A number ended by p, n, u or m for pico-, nano-, micro- or millifarads.</source>
-        <translation type="vanished">Un nombre suivi de p, n, u ou m pour les pico-, nano-, micro- ou millifarads.</translation>
-    </message>
-    <message>
-        <source> Return computes the resonant frequency, Ctrl+C copies it, Ctrl+T switches always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a target frequency; Up and Down step through standard values, Page Up and Page Down by a decade. </source>
-        <translation type="vanished"> Entrée calcule la fréquence de résonance, Ctrl+C la copie, Ctrl+T bascule «&#xa0;toujours au premier plan&#xa0;» et Ctrl+Q ferme la fenêtre. Ctrl+F résout le champ à partir d’une fréquence cible&#xa0;; Haut et Bas parcourent les valeurs de la série normalisée, Page précédente et Page suivante d’une décade. </translation>
-    </message>
-    <message>
-        <source>Inductance</source>
-        <translation type="vanished">Inductance</translation>
-    </message>
-    <message>
-        <source>Capacitance</source>
-        <translation type="vanished">Capacité</translation>
-    </message>
-    <message>
-        <source>Resonant frequency</source>
-        <translation type="vanished">Fréquence de résonance</translation>
-    </message>
-    <message>
-        <source>Press Return in a field to compute it</source>
-        <translation type="vanished">Appuyez sur Entrée dans un champ pour la calculer</translation>
-    </message>
-    <message>
-        <source>Always on top</source>
-        <translation type="vanished">Toujours au premier plan</translation>
-    </message>
-    <message>
-        <source>Shows Top while the window stays above the others</source>
-        <translation type="vanished">Affiche Top tant que la fenêtre reste au-dessus des autres</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="vanished">Fermer</translation>
-    </message>
-    <message>
-        <source>Saves the window&apos;s place and closes it</source>
-        <translation type="vanished">Enregistre la place de la fenêtre et la ferme</translation>
-    </message>
-    <message>
-        <source>Compute</source>
-        <translation type="vanished">Calculer</translation>
-    </message>
-    <message>
-        <source>Computes the resonant frequency of the two entries</source>
-        <translation type="vanished">Calcule la fréquence de résonance des deux entrées</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="vanished">Copier</translation>
-    </message>
-    <message>
-        <source>Copy in hertz</source>
-        <translation type="vanished">Copier en hertz</translation>
-    </message>
-    <message>
-        <source>Copy details</source>
-        <translation type="vanished">Copier les détails</translation>
-    </message>
-    <message>
-        <source>Solve from a frequency…</source>
-        <translation type="vanished">Résoudre à partir d’une fréquence…</translation>
-    </message>
-    <message>
-        <source>Standard values</source>
-        <translation type="vanished">Série normalisée</translation>
+        <translation>Fréquence cible, p. ex. 455k&#xa0;: m milli, k ou K kilo, M méga, G giga</translation>
     </message>
     <message>
         <source>Type a frequency such as 455k</source>
-        <translation type="vanished">Tapez une fréquence comme 455k</translation>
+        <translation>Tapez une fréquence comme 455k</translation>
     </message>
     <message>
         <source>Enter C first</source>
-        <translation type="vanished">Entrez d’abord C</translation>
+        <translation>Entrez d’abord C</translation>
     </message>
     <message>
         <source>Enter L first</source>
-        <translation type="vanished">Entrez d’abord L</translation>
+        <translation>Entrez d’abord L</translation>
+    </message>
+</context>
+<context>
+    <name>Mirvane</name>
+    <message>
+        <source>Always on top</source>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
-        <source>Always on top on</source>
-        <translation type="vanished">Toujours au premier plan activé</translation>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
     <message>
-        <source>Always on top off</source>
-        <translation type="vanished">Toujours au premier plan désactivé</translation>
+        <source>Compute</source>
+        <translation>Calculer</translation>
     </message>
     <message>
-        <source>Copied %1</source>
-        <translation type="vanished">%1 copié</translation>
+        <source>Solve from a frequency…</source>
+        <translation>Résoudre à partir d’une fréquence…</translation>
     </message>
     <message>
-        <source>Copied </source>
-        <translation type="vanished">Copié&#xa0;: </translation>
-    </message>
-    <message>
-        <source>%1 standard values</source>
-        <translation type="vanished">Série normalisée %1</translation>
-    </message>
-    <message>
-        <source>Resonance frequency</source>
-        <translation type="vanished">Fréquence de résonance</translation>
-    </message>
-    <message>
-        <source>Quality factor</source>
-        <translation type="vanished">Facteur de qualité</translation>
-    </message>
-    <message>
-        <source>Bandwidth</source>
-        <translation type="vanished">Bande passante</translation>
+        <source>Standard values</source>
+        <translation>Série normalisée</translation>
     </message>
 </context>
 <context>
@@ -303,6 +237,115 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     </message>
 </context>
 <context>
+    <name>ResultLine</name>
+    <message>
+        <source>Tell the tank&apos;s figures</source>
+        <translation>Annoncer les grandeurs du circuit oscillant</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 copié</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Copy in &amp;hertz</source>
+        <translation>Copier en &amp;hertz</translation>
+    </message>
+    <message>
+        <source>Copy &amp;details</source>
+        <translation>Copier les &amp;détails</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Inductance</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <source>Capacitance</source>
+        <translation>Capacité</translation>
+    </message>
+    <message>
+        <source>Resonant frequency</source>
+        <translation>Fréquence de résonance</translation>
+    </message>
+    <message>
+        <source>Press Return in a field to compute it</source>
+        <translation>Appuyez sur Entrée dans un champ pour la calculer</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Shows Top while the window stays above the others</source>
+        <translation>Affiche Top tant que la fenêtre reste au-dessus des autres</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Saves the window&apos;s place and closes it</source>
+        <translation>Enregistre la place de la fenêtre et la ferme</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Computes the resonant frequency of the two entries</source>
+        <translation>Calcule la fréquence de résonance des deux entrées</translation>
+    </message>
+    <message>
+        <source>A number ended by u for microhenries or m for millihenries.</source>
+        <translation>Un nombre suivi de u pour les microhenrys ou de m pour les millihenrys.</translation>
+    </message>
+    <message>
+        <source>A number ended by p, n, u or m for pico-, nano-, micro- or millifarads.</source>
+        <translation>Un nombre suivi de p, n, u ou m pour les pico-, nano-, micro- ou millifarads.</translation>
+    </message>
+    <message>
+        <source>%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a target frequency; Up and Down step through standard values, Page Up and Page Down by a decade. %2</source>
+        <translation>%1 Entrée calcule la fréquence de résonance, Ctrl+C la copie et Ctrl+I annonce les grandeurs du circuit oscillant, Ctrl+T bascule «&#xa0;toujours au premier plan&#xa0;» et Ctrl+Q ferme la fenêtre. Ctrl+F résout le champ à partir d’une fréquence cible&#xa0;; Haut et Bas parcourent les valeurs de la série normalisée, Page précédente et Page suivante d’une décade. %2</translation>
+    </message>
+    <message>
+        <source>Always on top on</source>
+        <translation>Toujours au premier plan activé</translation>
+    </message>
+    <message>
+        <source>Always on top off</source>
+        <translation>Toujours au premier plan désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesResistance</name>
+    <message>
+        <source>Type the resistance in ohms, or 0 for none</source>
+        <translation>Saisissez la résistance en ohms, ou 0 pour aucune</translation>
+    </message>
+    <message>
+        <source>A resistance begins with a number of ohms</source>
+        <translation>Une résistance commence par un nombre d’ohms</translation>
+    </message>
+    <message>
+        <source>Only m, k or M and then Ω or ohm may follow the number</source>
+        <translation>Seuls m, k ou M puis Ω ou ohm peuvent suivre le nombre</translation>
+    </message>
+    <message>
+        <source>A resistance cannot be negative; 0 takes it away</source>
+        <translation>Une résistance ne peut pas être négative&#xa0;; 0 la supprime</translation>
+    </message>
+    <message>
+        <source>That resistance is too large to compute with</source>
+        <translation>Cette résistance est trop grande pour le calcul</translation>
+    </message>
+</context>
+<context>
     <name>TankFigures</name>
     <message>
         <source>Reactance of L and of C: %1</source>
@@ -315,6 +358,41 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>Period: %1</source>
         <translation>Période&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Q under %1: too damped to ring, no bandwidth</source>
+        <translation>Facteur de qualité inférieur à %1&#xa0;: trop amorti pour osciller, pas de bande passante</translation>
+    </message>
+    <message>
+        <source>Q %1, bandwidth %2</source>
+        <translation>Facteur de qualité %1, bande passante %2</translation>
+    </message>
+    <message>
+        <source>Nearest %1 part, %2: %3</source>
+        <translation>Composant le plus proche de la série %1, %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>With %1 parts (±%2 %): %3 to %4</source>
+        <translation>Avec des composants de la série %1 (±%2&#xa0;%)&#xa0;: %3 à %4</translation>
+    </message>
+    <message>
+        <source>Wavelength: %1, a quarter %2</source>
+        <translation>Longueur d’onde&#xa0;: %1, un quart %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 in parallel: %3</source>
+        <translation>%1 et %2 en parallèle&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 in series: %3</source>
+        <translation>%1 et %2 en série&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TargetFrequency</name>
+    <message>
+        <source>No part gives that frequency with %1</source>
+        <translation>Aucun composant ne donne cette fréquence avec %1</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program in the user's language on a real desktop: Qt's own entries in
-# a field's menu are German under de_DE and French under fr_FR, seen through
-# the key that each one's underlined letter gives its Copy (Kopieren's K,
-# Copier's I, which no English entry has), and the window at rest is the
-# same, pixel for pixel, under de_DE as under C.
+# a field's menu and the program's in the result line's are German under
+# de_DE and French under fr_FR, seen through the key that each one's
+# underlined letter gives its Copy (Kopieren's K, Copier's I, which no
+# English entry has), and the window at rest is the same, pixel for pixel,
+# under de_DE as under C.
 source "$(dirname "$0")/harness.sh"
 
 OTHER_TITLE=mirvane-other-window
@@ -12,15 +13,6 @@ trap 'end_process "$OTHER_PID"; cleanup' EXIT
 
 clipboard_is() {
     [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
-}
-
-# The field's menu is a window of the program's own beside its main one.
-menu_open() {
-    [ "$(xdotool search --all --onlyvisible --pid "$MIRVANE_PID" 2>/dev/null | wc -l)" -ge 2 ]
-}
-
-menu_closed() {
-    ! menu_open
 }
 
 # A press on the other window gives it the focus, as openbox gives it.
@@ -69,10 +61,25 @@ expect_copy() {
     printf 'before' | xclip -selection clipboard
     xdotool key --clearmodifiers ctrl+a
     right_press "$LT_SPOT"
-    wait_until 10 "L's menu to open" menu_open
+    wait_until 10 "L's menu to open" menus_shown 1
     xdotool key "$key"
-    wait_until 10 "the entry under $key to close the menu" menu_closed
+    wait_until 10 "the entry under $key to close the menu" menus_shown 0
     wait_until 10 "the entry under $key to copy L's value" clipboard_is "100 uH"
+}
+
+# expect_result_copy KEY RESULT: with L as expect_copy leaves it and 10 nF in
+# C, the entry of the result line's menu that KEY chooses copies RESULT.
+expect_result_copy() {
+    local key=$1
+    click_at 1 "$CT_SPOT"
+    type_text 10n
+    xdotool key Return
+    printf 'before' | xclip -selection clipboard
+    right_press "$FL_SPOT"
+    wait_until 10 "the result line's menu to open" menus_shown 1
+    xdotool key "$key"
+    wait_until 10 "the entry under $key to close the menu" menus_shown 0
+    wait_until 10 "the entry under $key to copy the result" clipboard_is "$2"
 }
 
 start_desktop
@@ -94,19 +101,22 @@ wait_until 10 "another window to take the focus" other_active
 wait_until 10 "the window to rest" picture_at_rest
 [ "$REST" = "$rest_in_c" ] || fail "the window at rest under de_DE differs from C's"
 
-note "under de_DE, K in L's menu is Kopieren"
+note "under de_DE, K in L's menu and in the result line's is Kopieren"
 expect_copy k
+expect_result_copy k "159,15 KHz"
 click_at 1 "$LAMP"
 expect_exit 0
 
-note "under fr_FR, I in L's menu is Copier"
+note "under fr_FR, I in L's menu and in the result line's is Copier"
 start_in fr_FR.UTF-8
 expect_copy i
+expect_result_copy i "159,15 KHz"
 click_at 1 "$LAMP"
 expect_exit 0
 
-note "under C, C in L's menu is Copy"
+note "under C, C in L's menu and in the result line's is Copy"
 start_in C
 expect_copy c
+expect_result_copy c "159.15 KHz"
 click_at 1 "$LAMP"
 expect_exit 0
