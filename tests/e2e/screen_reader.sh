@@ -111,8 +111,17 @@ CONF
     wait_until 20 "the accessibility registry" registry_running
 }
 
+# The text with each run of blanks and line breaks as one blank: Orca's log
+# indents the further lines of an utterance.
+squeezed() {
+    tr -s ' \n' '  '
+}
+
 orca_spoke() {
-    grep -qF "SPEECH OUTPUT: '$1'" "$WORK/orca.log" 2>/dev/null
+    local log said
+    log=$(squeezed <"$WORK/orca.log" 2>/dev/null) || return 1
+    said=$(printf '%s' "$1" | squeezed)
+    [[ $log == *"SPEECH OUTPUT: '$said'"* ]]
 }
 
 # expect_spoken TEXT: Orca has said TEXT as one utterance.
@@ -292,11 +301,46 @@ start_mirvane
 export MIRVANE_PID
 wait_until 20 "the program on the accessibility bus" on_the_bus
 wait_until 10 "the caret in the inductance field" has_state Inductance focused
+note "Ctrl+I tells nothing before the first result"
+xdotool key ctrl+i
 type_text 100u
+expect_spoken_times "100 microhenries." 2
 xdotool key Tab
 type_text 10n
 xdotool key Return
 expect_control "Resonant frequency" "text: 159.15 KHz"
+orca_spoke "Computed from" && fail "Ctrl+I told figures before the first result"
+
+note "a frequency entry is heard: what it wants, a refusal, Escape"
+xdotool key ctrl+f
+expect_spoken "Target frequency for C; Return solves, Escape gives back 10 nF."
+type_text abc
+xdotool key Return
+expect_spoken "Type a frequency such as 455k."
+xdotool key Escape
+expect_spoken "Back to 10 nF."
+
+note "a step is heard with its value in words and the result"
+xdotool key Down
+expect_spoken "8.2 nanofarads, 175.76 KHz."
+xdotool key ctrl+i
+expect_spoken "Computed from 100 uH and 8.2 nF
+Reactance of L and of C: 110.4 Ω
+Angular frequency: 1.104 Mrad/s
+Period: 5.690 µs."
+
+note "the result line's other copies are heard"
+right_press "$FL_SPOT"
+wait_until 10 "the result line's menu to open" menus_shown 1
+xdotool key Down Down Return
+expect_spoken "Copied 175757.2325."
+right_press "$FL_SPOT"
+wait_until 10 "the result line's menu to open" menus_shown 1
+xdotool key Down Down Down Return
+expect_spoken "Copied 175.76 KHz
+Reactance of L and of C: 110.4 Ω
+Angular frequency: 1.104 Mrad/s
+Period: 5.690 µs."
 for name in Inductance Capacitance "Resonant frequency"; do
     timeout 20 "${ATSPI[@]}" words "$name" >"$WORK/words.log" 2>&1 ||
         fail "the word at the end of \"$name\" was not answered: $(cat "$WORK/words.log")"
