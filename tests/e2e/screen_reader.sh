@@ -308,6 +308,7 @@ expect_spoken_times "100 microhenries." 2
 xdotool key Tab
 type_text 10n
 xdotool key Return
+expect_spoken_times "159.15 KHz." 2
 expect_control "Resonant frequency" "text: 159.15 KHz"
 orca_spoke "Computed from" && fail "Ctrl+I told figures before the first result"
 
@@ -323,6 +324,7 @@ expect_spoken "Back to 10 nF."
 note "a step is heard with its value in words and the result"
 xdotool key Down
 expect_spoken "8.2 nanofarads, 175.76 KHz."
+[ "$(utterances "175.76 KHz.")" = 0 ] || fail "the step's result was presented on its own too"
 xdotool key ctrl+i
 expect_spoken "Computed from 100 uH and 8.2 nF
 Reactance of L and of C: 110.4 Ω
@@ -334,6 +336,7 @@ right_press "$FL_SPOT"
 wait_until 10 "the result line's menu to open" menus_shown 1
 xdotool key Down Down Return
 expect_spoken "Copied 175757.2325."
+wait_until 10 "the menu to close" menus_shown 0
 right_press "$FL_SPOT"
 wait_until 10 "the result line's menu to open" menus_shown 1
 xdotool key Down Down Down Return
