@@ -15,8 +15,9 @@ class QWidget;
 // controls: their names and descriptions, the fields' describing what they
 // have in use; the news that it says at once, wherever the focus is, through
 // a notification of no size (a taken unit in words, a copy, the on-top state,
-// the tank's figures); and the result line, a notification itself, shown
-// anew with each result. How a field's focus is heard is Field's own.
+// the tank's figures, each turn of a frequency entry, a step, a series
+// chosen); and the result line, a notification itself, shown anew with each
+// result. How a field's focus is heard is Field's own.
 class ScreenReader : public QObject
 {
     Q_OBJECT
