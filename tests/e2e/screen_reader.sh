@@ -344,6 +344,16 @@ expect_spoken "Copied 175.76 KHz
 Reactance of L and of C: 110.4 Ω
 Angular frequency: 1.104 Mrad/s
 Period: 5.690 µs."
+
+note "a series chosen in a field's menu is confirmed"
+wait_until 10 "the menu to close" menus_shown 0
+right_press "$CT_SPOT"
+wait_until 10 "C's menu to open" menus_shown 1
+# Solve from a frequency, Standard values, into it: E6, E12, E24.
+xdotool key Down Down Right
+wait_until 10 "the series menu to open" menus_shown 2
+xdotool key Down Down Return
+expect_spoken "E24 standard values."
 for name in Inductance Capacitance "Resonant frequency"; do
     timeout 20 "${ATSPI[@]}" words "$name" >"$WORK/words.log" 2>&1 ||
         fail "the word at the end of \"$name\" was not answered: $(cat "$WORK/words.log")"
