@@ -6,6 +6,9 @@
 source "$(dirname "$0")/harness.sh"
 
 ATSPI=("/usr/bin/python3" "$(dirname "$0")/atspi.py")
+# A sanitized build unwinds the stacks of its leaks in full, so that the one
+# that Qt's accessibility bridge leaves (bench/lsan.supp) is known by them.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 SESSION_BUS_PID= LAUNCHER_PID= REGISTRY_PID= LISTENER_PID= ORCA_PID=
 
 children_of() {
