@@ -26,6 +26,12 @@ FrequencyEntry::FrequencyEntry(Field *field, const Field *otherField)
     watchWindow(true);
 }
 
+QString FrequencyEntry::wanted() const
+{
+    return entered->quantity() == Quantity::Capacitance ? tr("Target frequency for C")
+                                                        : tr("Target frequency for L");
+}
+
 void FrequencyEntry::solve()
 {
     const std::variant<UnitEntry, Missing> solution =
@@ -51,6 +57,7 @@ void FrequencyEntry::explain(const QString &missing)
 {
     entered->setAccessibleDescription(missing);
     showTip(missing);
+    emit refused(missing);
 }
 
 // The field has no placeholder or tooltip of its own to give back.
@@ -62,6 +69,12 @@ void FrequencyEntry::end(const QString &newText)
     entered->setPlaceholderText(QString());
     entered->setToolTip(QString());
     emit ended();
+}
+
+void FrequencyEntry::giveBack()
+{
+    end(text);
+    emit givenBack(text);
 }
 
 void FrequencyEntry::showTip(const QString &tip)
@@ -93,7 +106,7 @@ bool FrequencyEntry::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
             if (key == Qt::Key_Escape) {
-                end(text);
+                giveBack();
                 return true;
             }
         }
@@ -102,7 +115,7 @@ bool FrequencyEntry::eventFilter(QObject *watched, QEvent *event)
         // The field's own context menu takes the focus only while it is open.
         if (watched == entered
             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            end(text);
+            giveBack();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -110,7 +123,7 @@ bool FrequencyEntry::eventFilter(QObject *watched, QEvent *event)
         // its own, though a control may own it.
         if (auto *widget = qobject_cast<QWidget *>(watched);
             widget && widget != entered && widget->window() == entered->window())
-            end(text);
+            giveBack();
         break;
     default:
         break;

@@ -21,10 +21,18 @@ public:
     FrequencyEntry(Field *field, const Field *other);
 
     Field *field() const { return entered; }
+    // What the entry asks for, "Target frequency for C", and the text that
+    // ending it without a solve gives back.
+    QString wanted() const;
+    const QString &before() const { return text; }
 
 signals:
     // The field holds the solution, its text and its value; the entry ends.
     void solved();
+    // Return left the entry going, for the reason given.
+    void refused(const QString &why);
+    // The field has its text before the entry back.
+    void givenBack(const QString &text);
     // The entry is over, the field as it is to stay, but for its accessible
     // description, which the window gives it again; the window deletes the
     // entry then.
@@ -39,6 +47,7 @@ private:
     // description say what is missing.
     void explain(const QString &missing);
     void end(const QString &text);
+    void giveBack();
     void showTip(const QString &tip);
     // The window and every control in it, whose presses end the entry.
     void watchWindow(bool watch);

@@ -4,6 +4,7 @@
 #include "calculator/frequency.h"
 #include "calculator/leading_number.h"
 #include "calculator/quantity.h"
+#include "calculator/resonance.h"
 #include "calculator/standard_values.h"
 #include "main_window/caret_blink.h"
 #include "main_window/controls.h"
@@ -274,8 +275,10 @@ QMenu *Mirvane::StandardValuesMenu(QWidget *parent)
     auto *menu = new QMenu(tr("Standard values"), parent);
     auto *choice = new QActionGroup(menu);
     for (Series series : AllSeries) {
-        QAction *entry = menu->addAction(SeriesName(series).toString(), this,
-                                         [this, series] { StandardSeries = series; });
+        QAction *entry = menu->addAction(SeriesName(series).toString(), this, [this, series] {
+            StandardSeries = series;
+            Reader->tellSeries(series);
+        });
         entry->setCheckable(true);
         entry->setChecked(series == StandardSeries);
         choice->addAction(entry);
@@ -306,6 +309,10 @@ void Mirvane::StartFrequencyEntry()
     // the guard on the texts.
     connect(Entry, &FrequencyEntry::solved, this, &Mirvane::Calculeaza);
     connect(Entry, &FrequencyEntry::ended, this, &Mirvane::EndFrequencyEntry);
+    connect(Entry, &FrequencyEntry::refused, Reader, &ScreenReader::announce);
+    connect(Entry, &FrequencyEntry::givenBack, this,
+            [this, field](const QString &text) { Reader->tellGivenBack(*field, text); });
+    Reader->tellEntering(Entry->wanted(), Entry->before());
 }
 
 void Mirvane::EndFrequencyEntry()
@@ -322,11 +329,13 @@ bool Mirvane::Entering(const Field *field) const
 
 void Mirvane::StepStandard(Field *field, Step step)
 {
-    if (Entering(field))
+    if (Entering(field) || !field->step(StandardSeries, step))
         return;
-    // As after a solve.
-    if (field->step(StandardSeries, step))
-        Calculeaza();
+    // As after a solve, but heard with the new value.
+    const std::optional<Resonance> latest = InUse();
+    if (latest)
+        Shown->showQuietly(*latest);
+    Reader->tellStep(*field, latest);
 }
 
 Field *Mirvane::Other(const Field *field) const
@@ -406,9 +415,13 @@ void Mirvane::Salveaza()
 
 void Mirvane::Calculeaza()
 {
-    if (const std::optional<Resonance> latest =
-            ResonanceOf(LT->value().value_or(0), CT->value().value_or(0)))
+    if (const std::optional<Resonance> latest = InUse())
         Shown->show(*latest);
+}
+
+std::optional<Resonance> Mirvane::InUse() const
+{
+    return ResonanceOf(LT->value().value_or(0), CT->value().value_or(0));
 }
 
 void Mirvane::PlaceInLayer()

@@ -9,6 +9,7 @@
 enum class Band;
 enum class Series;
 enum class Step;
+struct Resonance;
 
 class Field;
 class FrequencyEntry;
@@ -100,6 +101,8 @@ private:
     void Salveaza();
     // Computes the resonant frequency from the stored values and shows it.
     void Calculeaza();
+    // The resonance of the values in use, where they give one.
+    std::optional<Resonance> InUse() const;
 
     // The window's own rectangle, in the stacking layer that OnTopFlag asks for.
     void PlaceInLayer();

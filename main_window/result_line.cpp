@@ -38,18 +38,29 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
 
 void ResultLine::show(const Resonance &latest)
 {
+    if (display(latest))
+        reader.tellResult(line);
+}
+
+void ResultLine::showQuietly(const Resonance &latest)
+{
+    display(latest);
+}
+
+bool ResultLine::display(const Resonance &latest)
+{
     const std::optional<Resonance> before = std::exchange(result, latest);
     copy->setEnabled(true);
     tell->setEnabled(true);
     // Every move over the drawing computes again: only a new text is shown
     // and announced.
     if (before && before->frequency == latest.frequency)
-        return;
+        return false;
     const QString shown = FrequencyText(latest.frequency, decimalPoint());
     if (before && FrequencyText(before->frequency, decimalPoint()) == shown)
-        return;
+        return false;
     line.setText(shown);
-    reader.tellResult(line);
+    return true;
 }
 
 bool ResultLine::eventFilter(QObject *watched, QEvent *event)
@@ -78,20 +89,23 @@ void ResultLine::popUpMenu(const QPoint &at)
 
 void ResultLine::copyResult()
 {
-    const QString shown = FrequencyText(result->frequency, decimalPoint());
-    QGuiApplication::clipboard()->setText(shown);
-    reader.announce(tr("Copied %1").arg(shown));
+    copyText(FrequencyText(result->frequency, decimalPoint()));
 }
 
 void ResultLine::copyInHertz()
 {
-    QGuiApplication::clipboard()->setText(
-        HertzText(result->frequency, DecimalSeparator(line.locale())));
+    copyText(HertzText(result->frequency, DecimalSeparator(line.locale())));
 }
 
 void ResultLine::copyDetails()
 {
-    QGuiApplication::clipboard()->setText(ResonanceDetails(*result, decimalPoint()));
+    copyText(ResonanceDetails(*result, decimalPoint()));
+}
+
+void ResultLine::copyText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    reader.announce(tr("Copied %1").arg(text));
 }
 
 void ResultLine::tellTankFigures()

@@ -30,6 +30,8 @@ public:
 
     // Shows a new result, and has it announced where its text is new.
     void show(const Resonance &latest);
+    // The same for a caller that tells the result with news of its own.
+    void showQuietly(const Resonance &latest);
 
 protected:
     // The tooltip, built when it is shown.
@@ -39,10 +41,14 @@ private:
     // Built when asked for, so that start-up does not pay for a menu that
     // most runs never open.
     void popUpMenu(const QPoint &at);
+    // Whether the line's text is new.
+    bool display(const Resonance &latest);
     // The commands that read the result are enabled with the first one.
     void copyResult();
     void copyInHertz();
     void copyDetails();
+    // Every copy is heard with what it copied.
+    void copyText(const QString &text);
     void tellTankFigures();
     QString decimalPoint() const;
 

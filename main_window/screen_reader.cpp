@@ -1,6 +1,9 @@
 #include "main_window/screen_reader.h"
 
+#include "calculator/frequency.h"
 #include "calculator/quantity.h"
+#include "calculator/resonance.h"
+#include "calculator/standard_values.h"
 #include "main_window/controls.h"
 #include "main_window/field.h"
 #include "main_window/label.h"
@@ -9,7 +12,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLocale>
 #include <QWidget>
 
 namespace {
@@ -99,6 +101,30 @@ void ScreenReader::tellResult(Label &resultLine)
 {
     QAccessibleEvent announcement(&resultLine, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&announcement);
+}
+
+void ScreenReader::tellEntering(const QString &wanted, const QString &before)
+{
+    announce(before.isEmpty() ? tr("%1; Return solves, Escape leaves the field empty").arg(wanted)
+                              : tr("%1; Return solves, Escape gives back %2").arg(wanted, before));
+}
+
+void ScreenReader::tellGivenBack(const Field &field, const QString &text)
+{
+    if (field.hasFocus())
+        announce(text.isEmpty() ? tr("Back to an empty field") : tr("Back to %1").arg(text));
+}
+
+void ScreenReader::tellStep(const Field &field, const std::optional<Resonance> &latest)
+{
+    const QStringView point = field.separator().text();
+    const QString value = SpokenQuantity(field.quantity(), field.value().value_or(0), point);
+    announce(latest ? tr("%1, %2").arg(value, FrequencyText(latest->frequency, point)) : value);
+}
+
+void ScreenReader::tellSeries(Series series)
+{
+    announce(tr("%1 standard values").arg(SeriesName(series)));
 }
 
 void ScreenReader::tellOnTop(Label &indicator, bool onTop)

@@ -3,6 +3,10 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
+enum class Series;
+struct Resonance;
 class Field;
 class Label;
 class QWidget;
@@ -11,8 +15,9 @@ class QWidget;
 // controls: their names and descriptions, the fields' describing what they
 // have in use; the news that it says at once, wherever the focus is, through
 // a notification of no size (a taken unit in words, a copy, the on-top state,
-// the tank's figures); and the result line, a notification itself, shown
-// anew with each result. How a field's focus is heard is Field's own.
+// the tank's figures, each turn of a frequency entry, a step, a series
+// chosen); and the result line, a notification itself, shown anew with each
+// result. How a field's focus is heard is Field's own.
 class ScreenReader : public QObject
 {
     Q_OBJECT
@@ -34,6 +39,16 @@ public:
     // The unit letter just taken, as the value in words.
     void tellTaken(const Field &field);
     void tellResult(Label &resultLine);
+    // An entry into the field begun: what it wants, and the text that
+    // Escape gives back.
+    void tellEntering(const QString &wanted, const QString &before);
+    // An entry ended without a solve, heard where the field keeps the focus:
+    // a focus moved elsewhere is heard as that.
+    void tellGivenBack(const Field &field, const QString &text);
+    // A step's new value in words, then the result it gives, in one
+    // announcement: a screen reader cuts the field's own new text short.
+    void tellStep(const Field &field, const std::optional<Resonance> &latest);
+    void tellSeries(Series series);
     // The indicator's checked state changed; the news is told only once the
     // window is shown, which a restored state at start-up is not.
     void tellOnTop(Label &indicator, bool onTop);

@@ -1,62 +1,20 @@
-#include "main_window/mirvane.h"
+#include "window_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QToolTip>
-
-#include <memory>
 
 // The result as the user meets it after a solve or a step, and the
 // commands that read it, on the real window under the offscreen platform.
-class TestWindowResult : public QObject
+class TestWindowResult : public WindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<Mirvane> window;
-    QLineEdit *LT = nullptr;
-    QLineEdit *CT = nullptr;
-    QLabel *FL = nullptr;
-
-    QWindow *screen() const { return window->windowHandle(); }
-
-    // Types into a field the way a user reaches it: by a click, which empties it.
-    void typeInto(QLineEdit *field, const QString &keys)
-    {
-        QTest::mouseClick(screen(), Qt::LeftButton, {}, field->geometry().center());
-        QTest::keyClicks(field, keys);
-    }
-
-    // What the screen reader was told last through the notification of no
-    // size; tests/e2e/screen_reader.sh hears it with a real one.
-    QString news() const
-    {
-        auto *notice = window->findChild<QWidget *>(QStringLiteral("Notice"));
-        if (!notice)
-            return {};
-        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(notice);
-        if (told->role() != QAccessible::Notification || !told->rect().isEmpty())
-            return QStringLiteral("no notification of no size");
-        return told->text(QAccessible::Description);
-    }
-
-    QString toolTipOf(QWidget *widget)
-    {
-        QToolTip::hideText();
-        const QPoint at = widget->rect().center();
-        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
-        QCoreApplication::sendEvent(widget, &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    }
-
     // 159.15 KHz from 100 uH and 10 nF, then the focus through both fields,
     // which empties their texts and keeps their values in use.
     void resultThenFocusRoundTrip()
@@ -73,24 +31,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
-        window = std::make_unique<Mirvane>();
-        window->Load();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        LT = window->findChild<QLineEdit *>(QStringLiteral("LT"));
-        CT = window->findChild<QLineEdit *>(QStringLiteral("CT"));
-        FL = window->findChild<QLabel *>(QStringLiteral("FL"));
-    }
-
-    void cleanup()
-    {
-        window.reset();
-        config.reset();
-    }
-
     void the_result_follows_the_values_in_use_data()
     {
         QTest::addColumn<QString>("how");

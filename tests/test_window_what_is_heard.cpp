@@ -5,8 +5,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRect>
 #include <QTest>
 
@@ -18,20 +20,6 @@
 class TestWindowWhatIsHeard : public WindowFixture
 {
     Q_OBJECT
-
-private:
-    // The offscreen platform has no bridge to send the news to, and the news
-    // is heard with a real screen reader (tests/e2e/screen_reader.sh). Here:
-    // the notification that carries it, and what it says last.
-    QString news() const
-    {
-        if (!window->findChild<QWidget *>(QStringLiteral("Notice")))
-            return {};
-        QAccessibleInterface *notice = accessibleOf("Notice");
-        if (notice->role() != QAccessible::Notification || !notice->rect().isEmpty())
-            return QStringLiteral("no notification of no size");
-        return notice->text(QAccessible::Description);
-    }
 
 private slots:
     void controls_carry_accessible_names_data()
@@ -385,6 +373,193 @@ private slots:
         QTest::keyClick(screen(), Qt::Key_End);
         QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(news(), QStringLiteral("Copied 159.15 KHz"));
+    }
+
+    void a_frequency_entry_is_heard_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("C with its text")
+            << "CT"
+            << "100u"
+            << "10n"
+            << "abc"
+            << "Target frequency for C; Return solves, Escape gives back 10 nF"
+            << "Type a frequency such as 455k"
+            << "Back to 10 nF";
+        QTest::newRow("C emptied by the focus, no L")
+            << "CT"
+            << ""
+            << ""
+            << "455k"
+            << "Target frequency for C; Return solves, Escape leaves the field empty"
+            << "Enter L first"
+            << "Back to an empty field";
+        QTest::newRow("L beyond what a double holds")
+            << "LT"
+            << "100n"
+            << "5"
+            << "1e-200"
+            << "Target frequency for L; Return solves, Escape gives back 5"
+            << "No part gives that frequency with 100 nF"
+            << "Back to 5";
+    }
+
+    // Ctrl+F, a refusal and Escape, each in the words that the field shows.
+    void a_frequency_entry_is_heard()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, other);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, wanted);
+        QFETCH(QString, refused);
+        QFETCH(QString, back);
+        auto *entered = window->findChild<QLineEdit *>(field);
+        if (!other.isEmpty())
+            typeInto(entered == LT ? CT : LT, other);
+        typeInto(entered, before);
+        QTest::keyClick(entered, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(news(), wanted);
+        QTest::keyClicks(entered, typed);
+        QTest::keyClick(entered, Qt::Key_Return);
+        QCOMPARE(news(), refused);
+        QCOMPARE(entered->toolTip(), refused);
+        QTest::keyClick(entered, Qt::Key_Escape);
+        QCOMPARE(news(), back);
+    }
+
+    void a_give_back_is_heard_where_the_field_keeps_the_focus_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Escape") << "Escape"
+                                << "Back to 10 nF";
+        QTest::newRow("a click on the background") << "background"
+                                                   << "Back to 10 nF";
+        // The focus moved is what a screen reader tells.
+        QTest::newRow("Tab") << "Tab"
+                             << "Target frequency for C; Return solves, Escape gives back 10 nF";
+    }
+
+    void a_give_back_is_heard_where_the_field_keeps_the_focus()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, told);
+        typeInto(CT, "10n");
+        QTest::keyClick(CT, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(CT, "7k");
+        if (how == "Escape")
+            QTest::keyClick(CT, Qt::Key_Escape);
+        else if (how == "Tab")
+            QTest::keyClick(CT, Qt::Key_Tab);
+        else
+            QTest::mouseClick(screen(), Qt::LeftButton, {}, QPoint(120, 180));
+        QCOMPARE(CT->text(), QStringLiteral("10 nF"));
+        QCOMPARE(news(), told);
+    }
+
+    void a_step_is_heard_with_its_value_and_result_data()
+    {
+        QTest::addColumn<QString>("inductance");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("Down in C") << "100u"
+                                   << "CT" << int(Qt::Key_Down) << "8.2 nanofarads, 175.76 KHz"
+                                   << "175.76 KHz";
+        QTest::newRow("Page Up in L") << "100u"
+                                      << "LT" << int(Qt::Key_PageUp) << "1 millihenry, 50.33 KHz"
+                                      << "50.33 KHz";
+        QTest::newRow("no L in use") << "100"
+                                     << "CT" << int(Qt::Key_Up) << "12 nanofarads"
+                                     << "";
+    }
+
+    void a_step_is_heard_with_its_value_and_result()
+    {
+        QFETCH(QString, inductance);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, told);
+        QFETCH(QString, result);
+        typeInto(CT, "10n");
+        typeInto(LT, inductance);
+        auto *stepped = window->findChild<QLineEdit *>(field);
+        if (stepped == CT)
+            QTest::keyClick(screen(), Qt::Key_Tab);
+        QTest::keyClick(stepped, Qt::Key(key));
+        QCOMPARE(news(), told);
+        QCOMPARE(FL->text(), result);
+    }
+
+    void a_chosen_series_is_confirmed_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("E6") << 0 << "E6 standard values";
+        QTest::newRow("E24") << 2 << "E24 standard values";
+        QTest::newRow("E96") << 4 << "E96 standard values";
+    }
+
+    void a_chosen_series_is_confirmed()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, told);
+        QTest::mouseClick(screen(), Qt::RightButton, {}, centreOf("LT"));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QMenu *series = menu->actions().at(1)->menu();
+        QVERIFY(series);
+        series->actions().at(entry)->trigger();
+        menu->close();
+        QCOMPARE(news(), told);
+    }
+
+    void every_copy_is_heard_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Copy") << 0 << "Copied 159.15 KHz";
+        QTest::newRow("Copy in hertz") << 1 << "Copied 159154.9431";
+        QTest::newRow("Copy details") << 2
+                                      << "Copied 159.15 KHz\n"
+                                         "Reactance of L and of C: 100.0 \u03A9\n"
+                                         "Angular frequency: 1.000 Mrad/s\n"
+                                         "Period: 6.283 \u00B5s";
+    }
+
+    // Heard with what is copied, as Ctrl+C is.
+    void every_copy_is_heard()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, told);
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        QTest::keyClick(CT, Qt::Key_Return);
+        clickEntry(resultMenuEntries().value(entry));
+        QCOMPARE(news(), told);
+        QCOMPARE("Copied " + QApplication::clipboard()->text(), told);
+    }
+
+    // The value in use, with the digits that the field shows of it.
+    void a_solved_fields_description_gives_its_shown_digits()
+    {
+        typeInto(LT, "100u");
+        typeInto(CT, QString());
+        QTest::keyClick(CT, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(CT, "455k");
+        QTest::keyClick(CT, Qt::Key_Return);
+        QCOMPARE(CT->text(), QStringLiteral("1.2235 nF"));
+        QVERIFY2(CT->accessibleDescription().endsWith(u". In use: 1.2235 nF"),
+                 qPrintable(CT->accessibleDescription()));
+        QCOMPARE(toolTipOf(CT), QStringLiteral("In use: 1.2235 nF"));
     }
 };
 

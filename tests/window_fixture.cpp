@@ -83,6 +83,16 @@ QString WindowFixture::toolTipOf(QWidget *widget)
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
+QString WindowFixture::news() const
+{
+    if (!window->findChild<QWidget *>(QStringLiteral("Notice")))
+        return {};
+    QAccessibleInterface *notice = accessibleOf("Notice");
+    if (notice->role() != QAccessible::Notification || !notice->rect().isEmpty())
+        return QStringLiteral("no notification of no size");
+    return notice->text(QAccessible::Description);
+}
+
 QList<QAction *> WindowFixture::resultMenuEntries()
 {
     QTest::mousePress(screen(), Qt::RightButton, {}, centreOf("FL"));

@@ -44,6 +44,10 @@ protected:
     QByteArray storeText() const;
     // The tooltip that a pointer resting over the widget shows.
     QString toolTipOf(QWidget *widget);
+    // The offscreen platform has no bridge to send the news to, and the news
+    // is heard with a real screen reader (tests/e2e/screen_reader.sh). Here:
+    // the notification that carries it, and what it says last.
+    QString news() const;
     // Opens the result line's menu as a right press does, and gives its
     // entries once it stays open after the release.
     QList<QAction *> resultMenuEntries();

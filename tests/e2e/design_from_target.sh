@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Designing from a target through the real keyboard and the X clipboard: a
 # field solved for a frequency, stepped through standard values, the series
-# chosen in a field's menu and kept, the result line's menu, and targets at a
-# decade shown in their own unit.
+# chosen in a field's menu and kept, the result line's menu, targets at a
+# decade shown in their own unit, and the result of the values in use after
+# the focus has emptied the fields, in a point's locale and a comma's.
 source "$(dirname "$0")/harness.sh"
 
 clipboard_is() {
@@ -23,6 +24,33 @@ expect_shown() {
 }
 
 start_desktop
+
+note "after a focus round trip, a solve and a step show the result of the values in use"
+for locale in C de_DE.UTF-8; do
+    point=.
+    [ "$locale" = C ] || point=,
+    export LC_ALL=$locale
+    start_mirvane
+    wait_until 10 "the window to be active" is_active
+    type_text 100u
+    xdotool key Tab
+    type_text 10n
+    xdotool key Return
+    expect_shown "10 nF" "159${point}15 KHz"
+    # The focus empties both fields; their values stay in use.
+    xdotool key shift+Tab Tab ctrl+f
+    type_text 455k
+    xdotool key Return
+    expect_shown "1${point}2235 nF" "455${point}00 KHz"
+    xdotool key Down
+    expect_shown "1${point}2 nF" "459${point}44 KHz"
+    xdotool key shift+Tab Tab Up
+    expect_shown "1${point}5 nF" "410${point}94 KHz"
+    xdotool key ctrl+q
+    expect_exit 0
+done
+unset LC_ALL
+
 start_mirvane
 wait_until 10 "the window to be active" is_active
 

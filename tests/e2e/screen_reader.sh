@@ -6,6 +6,9 @@
 source "$(dirname "$0")/harness.sh"
 
 ATSPI=("/usr/bin/python3" "$(dirname "$0")/atspi.py")
+# A sanitized build unwinds the stacks of its leaks in full, so that the one
+# that Qt's accessibility bridge leaves (bench/lsan.supp) is known by them.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 SESSION_BUS_PID= LAUNCHER_PID= REGISTRY_PID= LISTENER_PID= ORCA_PID=
 
 children_of() {
@@ -111,8 +114,17 @@ CONF
     wait_until 20 "the accessibility registry" registry_running
 }
 
+# The text with each run of blanks and line breaks as one blank: Orca's log
+# indents the further lines of an utterance.
+squeezed() {
+    tr -s ' \n' '  '
+}
+
 orca_spoke() {
-    grep -qF "SPEECH OUTPUT: '$1'" "$WORK/orca.log" 2>/dev/null
+    local log said
+    log=$(squeezed <"$WORK/orca.log" 2>/dev/null) || return 1
+    said=$(printf '%s' "$1" | squeezed)
+    [[ $log == *"SPEECH OUTPUT: '$said'"* ]]
 }
 
 # expect_spoken TEXT: Orca has said TEXT as one utterance.
@@ -298,12 +310,61 @@ start_mirvane
 export MIRVANE_PID
 wait_until 20 "the program on the accessibility bus" on_the_bus
 wait_until 10 "the caret in the inductance field" has_state Inductance focused
+note "Ctrl+I tells nothing before the first result"
+xdotool key ctrl+i
 type_text 100u
+expect_spoken_times "100 microhenries." 2
 xdotool key Tab
 type_text 10n
 xdotool key Return
 # The keys reach the program only once the registry has passed them on.
 wait_until 20 "the result 159.15 KHz" shows_text "Resonant frequency" "159.15 KHz"
+expect_spoken_times "159.15 KHz." 2
+expect_control "Resonant frequency" "text: 159.15 KHz"
+orca_spoke "Computed from" && fail "Ctrl+I told figures before the first result"
+
+note "a frequency entry is heard: what it wants, a refusal, Escape"
+xdotool key ctrl+f
+expect_spoken "Target frequency for C; Return solves, Escape gives back 10 nF."
+type_text abc
+xdotool key Return
+expect_spoken "Type a frequency such as 455k."
+xdotool key Escape
+expect_spoken "Back to 10 nF."
+
+note "a step is heard with its value in words and the result"
+xdotool key Down
+expect_spoken "8.2 nanofarads, 175.76 KHz."
+[ "$(utterances "175.76 KHz.")" = 0 ] || fail "the step's result was presented on its own too"
+xdotool key ctrl+i
+expect_spoken "Computed from 100 uH and 8.2 nF
+Reactance of L and of C: 110.4 Ω
+Angular frequency: 1.104 Mrad/s
+Period: 5.690 µs."
+
+note "the result line's other copies are heard"
+right_press "$FL_SPOT"
+wait_until 10 "the result line's menu to open" menus_shown 1
+xdotool key Down Down Return
+expect_spoken "Copied 175757.2325."
+wait_until 10 "the menu to close" menus_shown 0
+right_press "$FL_SPOT"
+wait_until 10 "the result line's menu to open" menus_shown 1
+xdotool key Down Down Down Return
+expect_spoken "Copied 175.76 KHz
+Reactance of L and of C: 110.4 Ω
+Angular frequency: 1.104 Mrad/s
+Period: 5.690 µs."
+
+note "a series chosen in a field's menu is confirmed"
+wait_until 10 "the menu to close" menus_shown 0
+right_press "$CT_SPOT"
+wait_until 10 "C's menu to open" menus_shown 1
+# Solve from a frequency, Standard values, into it: E6, E12, E24.
+xdotool key Down Down Right
+wait_until 10 "the series menu to open" menus_shown 2
+xdotool key Down Down Return
+expect_spoken "E24 standard values."
 read_geometry
 # The whole text, its first character and all after it; then each of these
 # as a range that reaches beyond the text, whose box is the same.
