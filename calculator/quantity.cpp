@@ -132,6 +132,15 @@ QString ValueText(Quantity quantity, double value, QStringView decimalPoint)
     return Number(value / unit.factor, decimalPoint).append(unit.text);
 }
 
+// As the field shows a value that it was given, whatever digits the value
+// has, so that what is told of it matches what was shown.
+QString ShownValueText(Quantity quantity, double value, QStringView decimalPoint)
+{
+    if (value == 0)
+        return ValueText(quantity, 0.0, decimalPoint);
+    return QuantityText(quantity, std::fabs(value), decimalPoint).prepend(value < 0 ? u"-" : u"");
+}
+
 QString SpokenQuantity(Quantity quantity, double value, QStringView decimalPoint)
 {
     const Unit &unit = RowOf(quantity, value);
@@ -150,18 +159,13 @@ QString InUseText(Quantity quantity, std::optional<double> value, QStringView de
                    : QCoreApplication::translate(
                        "Quantity", "Nothing in use yet: end the number with p, n, u or m");
     }
-    QString shown;
-    if (*value == 0)
-        shown = ValueText(quantity, 0.0, decimalPoint);
-    else
-        shown = QuantityText(quantity, std::fabs(*value), decimalPoint)
-                    .prepend(*value < 0 ? u"-" : u"");
-    return QCoreApplication::translate("Quantity", "In use: %1").arg(shown);
+    return QCoreApplication::translate("Quantity", "In use: %1")
+        .arg(ShownValueText(quantity, *value, decimalPoint));
 }
 
 QString ComputedFromText(double inductance, double capacitance, QStringView decimalPoint)
 {
     return QCoreApplication::translate("Quantity", "Computed from %1 and %2")
-        .arg(ValueText(Quantity::Inductance, inductance, decimalPoint),
-             ValueText(Quantity::Capacitance, capacitance, decimalPoint));
+        .arg(ShownValueText(Quantity::Inductance, inductance, decimalPoint),
+             ShownValueText(Quantity::Capacitance, capacitance, decimalPoint));
 }

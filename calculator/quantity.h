@@ -45,6 +45,10 @@ QString ValueText(Quantity quantity, double value, QStringView decimalPoint);
 // The same in the words that speech reads well: "100 microhenries".
 QString SpokenQuantity(Quantity quantity, double value, QStringView decimalPoint);
 
+// Any value, zero and negative ones included, with the digits that
+// QuantityText shows: "1.2235 nF", "-100 uH", "0 pF".
+QString ShownValueText(Quantity quantity, double value, QStringView decimalPoint);
+
 // What a field has in use, with the digits that QuantityText shows, zero and
 // negative values included: "In use: 1.2235 nF", or before its first unit
 // letter how to give it a value.

@@ -274,6 +274,9 @@ private slots:
                  QStringLiteral("Computed from 100 uH and 10 nF"));
         QCOMPARE(ComputedFromText(1.5 * 1E-3, 0.5 * 1E-12, u","),
                  QStringLiteral("Computed from 1,5 mH and 0,5 pF"));
+        // A solved value is told as the field shows it.
+        QCOMPARE(ComputedFromText(100 * 1E-6, 1.2235380224899e-9, u"."),
+                 QStringLiteral("Computed from 100 uH and 1.2235 nF"));
     }
 
     void a_megabyte_text_is_rewritten_whole()

@@ -40,7 +40,7 @@ private slots:
         QTest::newRow("a solve") << "Ctrl+F 455k"
                                  << "1.2235 nF"
                                  << "455.00 KHz"
-                                 << "Computed from 100 uH and 1.2235380224899 nF";
+                                 << "Computed from 100 uH and 1.2235 nF";
         QTest::newRow("a step") << "Down"
                                 << "8.2 nF"
                                 << "175.76 KHz"
