@@ -145,6 +145,14 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <source>Enter L first</source>
         <translation>Zuerst L eingeben</translation>
     </message>
+    <message>
+        <source>Target frequency for C</source>
+        <translation>Zielfrequenz für C</translation>
+    </message>
+    <message>
+        <source>Target frequency for L</source>
+        <translation>Zielfrequenz für L</translation>
+    </message>
 </context>
 <context>
     <name>Mirvane</name>
@@ -320,6 +328,30 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>Always on top off</source>
         <translation>Immer im Vordergrund aus</translation>
+    </message>
+    <message>
+        <source>%1; Return solves, Escape leaves the field empty</source>
+        <translation>%1; die Eingabetaste bestimmt das Feld, die Esc-Taste lässt es leer</translation>
+    </message>
+    <message>
+        <source>%1; Return solves, Escape gives back %2</source>
+        <translation>%1; die Eingabetaste bestimmt das Feld, die Esc-Taste gibt %2 zurück</translation>
+    </message>
+    <message>
+        <source>Back to an empty field</source>
+        <translation>Wieder ein leeres Feld</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Wieder %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 standard values</source>
+        <translation>Normreihe %1</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,14 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <source>Enter L first</source>
         <translation>Entrez d’abord L</translation>
     </message>
+    <message>
+        <source>Target frequency for C</source>
+        <translation>Fréquence cible pour C</translation>
+    </message>
+    <message>
+        <source>Target frequency for L</source>
+        <translation>Fréquence cible pour L</translation>
+    </message>
 </context>
 <context>
     <name>Mirvane</name>
@@ -320,6 +328,30 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>Always on top off</source>
         <translation>Toujours au premier plan désactivé</translation>
+    </message>
+    <message>
+        <source>%1; Return solves, Escape leaves the field empty</source>
+        <translation>%1&#xa0;; Entrée résout, Échap laisse le champ vide</translation>
+    </message>
+    <message>
+        <source>%1; Return solves, Escape gives back %2</source>
+        <translation>%1&#xa0;; Entrée résout, Échap rend %2</translation>
+    </message>
+    <message>
+        <source>Back to an empty field</source>
+        <translation>Retour à un champ vide</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Retour à %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 standard values</source>
+        <translation>Série normalisée %1</translation>
     </message>
 </context>
 <context>
