@@ -53,7 +53,7 @@ Mirvane::Mirvane(QWidget *parent)
     , Compute(NewLabel(this, "Compute", Layout::Compute, QAccessible::PushButton))
     , Stack(new Stacking(*this, OnTopFlag))
     , Reader(new ScreenReader(*this))
-    , Shown(new ResultLine(*this, *FL, *Reader))
+    , Shown(new ResultLine(*this, *FL, *Reader, StandardSeries))
     , SolveCommand(Command(tr("Solve from a frequency\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F),
                            &Mirvane::StartFrequencyEntry))
     , CloseCommand(Command(tr("Close"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Mirvane::CLose_Click))
@@ -85,7 +85,12 @@ Mirvane::Mirvane(QWidget *parent)
     connect(CT, &Field::gotFocus, this, &Mirvane::CT_GotFocus);
     for (Field *field : {LT, CT}) {
         Reader->describe(*field);
-        connect(field, &Field::valueChanged, this, [this, field] { Reader->describe(*field); });
+        connect(field, &Field::valueChanged, this, [this, field] {
+            Reader->describe(*field);
+            // Every new value is a part; a solve says otherwise once its
+            // value is in use.
+            Shown->usePart(field->quantity());
+        });
         connect(field, &Field::stepRequested, this,
                 [this, field](Step step) { StepStandard(field, step); });
         field->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -304,7 +309,10 @@ void Mirvane::StartFrequencyEntry()
     // From the values in use, as the solve itself: the focus may have emptied
     // the other field's text. Return and the pointer over the drawing keep
     // the guard on the texts.
-    connect(Entry, &FrequencyEntry::solved, this, &Mirvane::Calculeaza);
+    connect(Entry, &FrequencyEntry::solved, this, [this, field] {
+        Shown->useSolved(field->quantity());
+        Calculeaza();
+    });
     connect(Entry, &FrequencyEntry::ended, this, &Mirvane::EndFrequencyEntry);
 }
 

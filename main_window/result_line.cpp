@@ -16,12 +16,14 @@
 
 #include <utility>
 
-ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenReader)
+ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenReader,
+                       const Series &chosenSeries)
     : QObject(&resultLine)
     , line(resultLine)
     , reader(screenReader)
     , copy(new QAction(tr("Copy"), &window))
     , tell(new QAction(tr("Tell the tank's figures"), &window))
+    , series(chosenSeries)
 {
     copy->setShortcut(QKeySequence::Copy);
     tell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -52,13 +54,24 @@ void ResultLine::show(const Resonance &latest)
     reader.tellResult(line);
 }
 
+void ResultLine::useSolved(Quantity field)
+{
+    solved = field;
+}
+
+void ResultLine::usePart(Quantity field)
+{
+    if (solved == field)
+        solved.reset();
+}
+
 bool ResultLine::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QObject::eventFilter(watched, event);
     if (result)
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                           ResonanceSummary(*result, decimalPoint()), &line);
+                           ResonanceSummary(figureSource(), decimalPoint()), &line);
     else
         QToolTip::hideText();
     return true;
@@ -91,12 +104,18 @@ void ResultLine::copyInHertz()
 
 void ResultLine::copyDetails()
 {
-    QGuiApplication::clipboard()->setText(ResonanceDetails(*result, decimalPoint()));
+    QGuiApplication::clipboard()->setText(ResonanceDetails(figureSource(), decimalPoint()));
 }
 
 void ResultLine::tellTankFigures()
 {
-    reader.announce(ResonanceSummary(*result, decimalPoint()));
+    reader.announce(ResonanceSummary(figureSource(), decimalPoint()));
+}
+
+FigureSource ResultLine::figureSource() const
+{
+    return {
+        result->inductance, result->capacitance, result->frequency, series, std::nullopt, solved};
 }
 
 QString ResultLine::decimalPoint() const

@@ -19,20 +19,6 @@ class TestWindowWhatIsHeard : public WindowFixture
 {
     Q_OBJECT
 
-private:
-    // The offscreen platform has no bridge to send the news to, and the news
-    // is heard with a real screen reader (tests/e2e/screen_reader.sh). Here:
-    // the notification that carries it, and what it says last.
-    QString news() const
-    {
-        if (!window->findChild<QWidget *>(QStringLiteral("Notice")))
-            return {};
-        QAccessibleInterface *notice = accessibleOf("Notice");
-        if (notice->role() != QAccessible::Notification || !notice->rect().isEmpty())
-            return QStringLiteral("no notification of no size");
-        return notice->text(QAccessible::Description);
-    }
-
 private slots:
     void controls_carry_accessible_names_data()
     {
