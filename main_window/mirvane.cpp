@@ -297,26 +297,40 @@ QAction *Mirvane::Command(const QString &text, const QKeySequence &keys, void (M
     return command;
 }
 
-// The window's focus stays with its field while the field's menu is open.
 void Mirvane::StartFrequencyEntry()
 {
-    auto *field = qobject_cast<Field *>(focusWidget());
-    if (Entry || !field)
+    Field *field = EntryField();
+    if (!field)
         return;
-    if (!field->hasFocus())
-        field->setFocus(Qt::OtherFocusReason);
-    Entry = new FrequencyEntry(field, Other(field));
+    auto *entry = new FrequencyEntry(field, Other(field));
     // From the values in use, as the solve itself: the focus may have emptied
     // the other field's text. Return and the pointer over the drawing keep
     // the guard on the texts.
-    connect(Entry, &FrequencyEntry::solved, this, [this, field] {
+    connect(entry, &FrequencyEntry::solved, this, [this, field] {
         Shown->useSolved(field->quantity());
         Calculeaza();
     });
-    connect(Entry, &FrequencyEntry::ended, this, &Mirvane::EndFrequencyEntry);
+    StartEntry(entry);
 }
 
-void Mirvane::EndFrequencyEntry()
+// The window's focus stays with its field while a menu is open.
+Field *Mirvane::EntryField()
+{
+    auto *field = qobject_cast<Field *>(focusWidget());
+    if (Entry || !field)
+        return nullptr;
+    if (!field->hasFocus())
+        field->setFocus(Qt::OtherFocusReason);
+    return field;
+}
+
+void Mirvane::StartEntry(FieldEntry *entry)
+{
+    Entry = entry;
+    connect(Entry, &FieldEntry::ended, this, &Mirvane::EndEntry);
+}
+
+void Mirvane::EndEntry()
 {
     Reader->describe(*Entry->field());
     Entry->deleteLater();
