@@ -13,6 +13,7 @@
 #include "main_window/layout.h"
 #include "main_window/mouse_arguments.h"
 #include "main_window/pictures_and_fonts.h"
+#include "main_window/resistance_entry.h"
 #include "main_window/result_line.h"
 #include "main_window/screen_reader.h"
 #include "settings/number_text.h"
@@ -100,6 +101,7 @@ Mirvane::Mirvane(QWidget *parent)
         // pointer gets over the circuit drawing.
         connect(field, &QLineEdit::returnPressed, ComputeCommand, &QAction::trigger);
     }
+    connect(Shown->resistanceCommand(), &QAction::triggered, this, &Mirvane::StartResistanceEntry);
     connect(Compute, &Label::clicked, ComputeCommand, &QAction::trigger);
     connect(Compute, &Label::mouseMoved, this, &Mirvane::Compute_MouseMove);
     connect(Close, &Label::clicked, CloseCommand, &QAction::trigger);
@@ -310,6 +312,16 @@ void Mirvane::StartFrequencyEntry()
         Shown->useSolved(field->quantity());
         Calculeaza();
     });
+    StartEntry(entry);
+}
+
+void Mirvane::StartResistanceEntry()
+{
+    Field *field = EntryField();
+    if (!field)
+        return;
+    auto *entry = new ResistanceEntry(field);
+    connect(entry, &ResistanceEntry::taken, Shown, &ResultLine::setResistance);
     StartEntry(entry);
 }
 

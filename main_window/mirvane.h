@@ -77,6 +77,9 @@ private:
 
     // Ctrl+F: the field with the focus solved for a target frequency.
     void StartFrequencyEntry();
+    // Ctrl+R: the tank's series resistance typed into the field with the
+    // focus.
+    void StartResistanceEntry();
     // The field with the focus, for an entry into it, where none is going on.
     Field *EntryField();
     void StartEntry(FieldEntry *entry);

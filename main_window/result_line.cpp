@@ -23,16 +23,18 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
     , reader(screenReader)
     , copy(new QAction(tr("Copy"), &window))
     , tell(new QAction(tr("Tell the tank's figures"), &window))
+    , resistance(new QAction(tr("Series resistance\u2026"), &window))
     , series(chosenSeries)
 {
     copy->setShortcut(QKeySequence::Copy);
     tell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    resistance->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(copy, &QAction::triggered, this, &ResultLine::copyResult);
     connect(tell, &QAction::triggered, this, &ResultLine::tellTankFigures);
-    for (QAction *command : {copy, tell}) {
+    for (QAction *command : {copy, tell})
         command->setEnabled(false);
+    for (QAction *command : {copy, tell, resistance})
         window.addAction(command);
-    }
     line.installEventFilter(this);
     line.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&line, &QWidget::customContextMenuRequested, this, &ResultLine::popUpMenu);
@@ -52,6 +54,11 @@ void ResultLine::show(const Resonance &latest)
         return;
     line.setText(shown);
     reader.tellResult(line);
+}
+
+void ResultLine::setResistance(double resistanceOhms)
+{
+    ohms = resistanceOhms;
 }
 
 void ResultLine::useSolved(Quantity field)
@@ -86,6 +93,8 @@ void ResultLine::popUpMenu(const QPoint &at)
     QAction *details = menu->addAction(tr("Copy details"), this, &ResultLine::copyDetails);
     for (QAction *entry : {hertz, details})
         entry->setEnabled(result.has_value());
+    menu->addSeparator();
+    menu->addAction(resistance);
     menu->popup(line.mapToGlobal(at));
 }
 
@@ -114,8 +123,7 @@ void ResultLine::tellTankFigures()
 
 FigureSource ResultLine::figureSource() const
 {
-    return {
-        result->inductance, result->capacitance, result->frequency, series, std::nullopt, solved};
+    return {result->inductance, result->capacitance, result->frequency, series, ohms, solved};
 }
 
 QString ResultLine::decimalPoint() const

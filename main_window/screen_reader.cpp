@@ -85,8 +85,9 @@ void ScreenReader::describe(Field &field)
     field.setAccessibleDescription(
         tr("%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the"
            " figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window."
-           " Ctrl+F solves the field from a target frequency; Up and Down step through standard"
-           " values, Page Up and Page Down by a decade. %2")
+           " Ctrl+F solves the field from a target frequency and Ctrl+R takes the tank's series"
+           " resistance; Up and Down step through standard values, Page Up and Page Down by a"
+           " decade. %2")
             .arg(what, InUseText(field.quantity(), field.value(), field.separator().text())));
 }
 
