@@ -133,6 +133,12 @@ expect_spoken_times() {
     wait_until 20 "Orca to say \"$1\" $2 times" spoken_times "$1" "$2"
 }
 
+# expect_spoken_last LINE: Orca has said an utterance of several lines that
+# ends with LINE; its log continues such an utterance on lines of their own.
+expect_spoken_last() {
+    wait_until 20 "Orca to say lines that end with \"$1\"" grep -qF "$1'{" "$WORK/orca.log"
+}
+
 start_orca() {
     /usr/bin/python3 "$(dirname "$0")/orca_log.py" "$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
@@ -176,6 +182,11 @@ expect_control() {
     for line in "$@"; do
         grep -qxF -- "$line" <<<"$shown" || fail "\"$name\" reads"$'\n'"$shown"$'\n'"without \"$line\""
     done
+}
+
+# control_reads NAME TEXT: the client reads TEXT as the text of the control NAME.
+control_reads() {
+    "${ATSPI[@]}" show "$1" 2>/dev/null | grep -qxF "text: $2"
 }
 
 has_state() {
@@ -244,6 +255,19 @@ expect_control "Resonant frequency" "text: 159.15 KHz"
 note "a copy is heard"
 xdotool key ctrl+c
 expect_spoken "Copied 159.15 KHz."
+
+note "Ctrl+I tells the Q line once a resistance is set"
+xdotool key ctrl+i
+expect_spoken_last "With E12 parts (±10 %): 144.69 KHz to 176.84 KHz."
+xdotool key ctrl+r
+wait_until 10 "the resistance entry in the capacitance field" control_reads Capacitance ""
+type_text 10
+xdotool key Return
+# Qt holds a key for the accessibility bus to pass, but not a shortcut:
+# Ctrl+I would overtake the Return that takes the resistance.
+wait_until 10 "the capacitance field given back" control_reads Capacitance "10 nF"
+xdotool key ctrl+i
+expect_spoken_last "Q 10.0, bandwidth 15.92 KHz."
 
 note "the same result again is not presented again; a new one is, once"
 xdotool key Return
