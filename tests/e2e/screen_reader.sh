@@ -320,7 +320,7 @@ type_text 100u
 xdotool key Tab
 type_text 10n
 xdotool key Return
-expect_control "Resonant frequency" "text: 159.15 KHz"
+wait_until 10 "the result line to read 159.15 KHz" control_reads "Resonant frequency" "159.15 KHz"
 for name in Inductance Capacitance "Resonant frequency"; do
     timeout 20 "${ATSPI[@]}" words "$name" >"$WORK/words.log" 2>&1 ||
         fail "the word at the end of \"$name\" was not answered: $(cat "$WORK/words.log")"
