@@ -48,13 +48,7 @@ expect_details "1.2 nF and 22 pF in parallel: 455.29 KHz"
 expect_details "With E12 parts (±10 %): 413.64 KHz to 505.56 KHz"
 
 note "E24 chosen in C's menu gives the band of ±5 %"
-right_press "$CT_SPOT"
-wait_until 10 "C's menu to open" menus_shown 1
-# Solve from a frequency, Standard values, into it: E6, E12, E24.
-xdotool key Down Down Right
-wait_until 10 "the series menu to open" menus_shown 2
-xdotool key Down Down Return
-wait_until 10 "the menus to close" menus_shown 0
+choose_series "$CT_SPOT" 2
 expect_details "With E24 parts (±5 %): 433.33 KHz to 478.95 KHz"
 xdotool key ctrl+q
 expect_exit 0
