@@ -2,7 +2,6 @@
 
 #include "calculator/frequency.h"
 #include "calculator/quantity.h"
-#include "calculator/tank_figures.h"
 
 #include <QStringList>
 
@@ -10,10 +9,9 @@
 
 namespace {
 
-QString UnderTankFigures(QString first, const Resonance &resonance, QStringView decimalPoint)
+QString AboveFigures(QString first, const FigureSource &source, QStringView decimalPoint)
 {
-    QStringList lines =
-        TankFigures(resonance.inductance, resonance.capacitance, resonance.frequency, decimalPoint);
+    QStringList lines = ResultFigures(source, decimalPoint);
     lines.prepend(std::move(first));
     return lines.join(u'\n');
 }
@@ -28,15 +26,13 @@ std::optional<Resonance> ResonanceOf(double inductance, double capacitance)
     return Resonance{inductance, capacitance, *frequency};
 }
 
-QString ResonanceSummary(const Resonance &resonance, QStringView decimalPoint)
+QString ResonanceSummary(const FigureSource &source, QStringView decimalPoint)
 {
-    return UnderTankFigures(
-        ComputedFromText(resonance.inductance, resonance.capacitance, decimalPoint), resonance,
-        decimalPoint);
+    return AboveFigures(ComputedFromText(source.inductance, source.capacitance, decimalPoint),
+                        source, decimalPoint);
 }
 
-QString ResonanceDetails(const Resonance &resonance, QStringView decimalPoint)
+QString ResonanceDetails(const FigureSource &source, QStringView decimalPoint)
 {
-    return UnderTankFigures(FrequencyText(resonance.frequency, decimalPoint), resonance,
-                            decimalPoint);
+    return AboveFigures(FrequencyText(source.frequency, decimalPoint), source, decimalPoint);
 }

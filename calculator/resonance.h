@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculator/result_figures.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -18,9 +20,9 @@ struct Resonance
 std::optional<Resonance> ResonanceOf(double inductance, double capacitance);
 
 // What the result line's tooltip shows: the values it was computed from, then
-// the tank's figures, a line each.
-QString ResonanceSummary(const Resonance &resonance, QStringView decimalPoint);
+// the result's figures (ResultFigures), a line each.
+QString ResonanceSummary(const FigureSource &source, QStringView decimalPoint);
 
-// The details to paste: the result as the line shows it, then the tank's
+// The details to paste: the result as the line shows it, then the result's
 // figures, a line each.
-QString ResonanceDetails(const Resonance &resonance, QStringView decimalPoint);
+QString ResonanceDetails(const FigureSource &source, QStringView decimalPoint);

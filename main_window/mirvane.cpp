@@ -14,6 +14,7 @@
 #include "main_window/layout.h"
 #include "main_window/mouse_arguments.h"
 #include "main_window/pictures_and_fonts.h"
+#include "main_window/resistance_entry.h"
 #include "main_window/result_line.h"
 #include "main_window/screen_reader.h"
 #include "settings/number_text.h"
@@ -54,7 +55,7 @@ Mirvane::Mirvane(QWidget *parent)
     , Compute(NewLabel(this, "Compute", Layout::Compute, QAccessible::PushButton))
     , Stack(new Stacking(*this, OnTopFlag))
     , Reader(new ScreenReader(*this))
-    , Shown(new ResultLine(*this, *FL, *Reader))
+    , Shown(new ResultLine(*this, *FL, *Reader, StandardSeries))
     , SolveCommand(Command(tr("Solve from a frequency\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F),
                            &Mirvane::StartFrequencyEntry))
     , CloseCommand(Command(tr("Close"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Mirvane::CLose_Click))
@@ -86,7 +87,12 @@ Mirvane::Mirvane(QWidget *parent)
     connect(CT, &Field::gotFocus, this, &Mirvane::CT_GotFocus);
     for (Field *field : {LT, CT}) {
         Reader->describe(*field);
-        connect(field, &Field::valueChanged, this, [this, field] { Reader->describe(*field); });
+        connect(field, &Field::valueChanged, this, [this, field] {
+            Reader->describe(*field);
+            // Every new value is a part; a solve says otherwise once its
+            // value is in use.
+            Shown->usePart(field->quantity());
+        });
         connect(field, &Field::stepRequested, this,
                 [this, field](Step step) { StepStandard(field, step); });
         field->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -96,6 +102,7 @@ Mirvane::Mirvane(QWidget *parent)
         // pointer gets over the circuit drawing.
         connect(field, &QLineEdit::returnPressed, ComputeCommand, &QAction::trigger);
     }
+    connect(Shown->resistanceCommand(), &QAction::triggered, this, &Mirvane::StartResistanceEntry);
     connect(Compute, &Label::clicked, ComputeCommand, &QAction::trigger);
     connect(Compute, &Label::mouseMoved, this, &Mirvane::Compute_MouseMove);
     connect(Close, &Label::clicked, CloseCommand, &QAction::trigger);
@@ -295,27 +302,57 @@ QAction *Mirvane::Command(const QString &text, const QKeySequence &keys, void (M
     return command;
 }
 
-// The window's focus stays with its field while the field's menu is open.
 void Mirvane::StartFrequencyEntry()
 {
-    auto *field = qobject_cast<Field *>(focusWidget());
-    if (Entry || !field)
+    Field *field = EntryField();
+    if (!field)
         return;
-    if (!field->hasFocus())
-        field->setFocus(Qt::OtherFocusReason);
-    Entry = new FrequencyEntry(field, Other(field));
+    auto *entry = new FrequencyEntry(field, Other(field));
     // From the values in use, as the solve itself: the focus may have emptied
     // the other field's text. Return and the pointer over the drawing keep
     // the guard on the texts.
-    connect(Entry, &FrequencyEntry::solved, this, &Mirvane::Calculeaza);
-    connect(Entry, &FrequencyEntry::ended, this, &Mirvane::EndFrequencyEntry);
-    connect(Entry, &FrequencyEntry::refused, Reader, &ScreenReader::announce);
-    connect(Entry, &FrequencyEntry::givenBack, this,
+    connect(entry, &FrequencyEntry::solved, this, [this, field] {
+        Shown->useSolved(field->quantity());
+        Calculeaza();
+    });
+    StartEntry(entry);
+}
+
+void Mirvane::StartResistanceEntry()
+{
+    Field *field = EntryField();
+    if (!field)
+        return;
+    auto *entry = new ResistanceEntry(field);
+    connect(entry, &ResistanceEntry::taken, Shown, &ResultLine::setResistance);
+    connect(entry, &ResistanceEntry::taken, this,
+            [this, field](double ohms) { Reader->tellResistance(*field, ohms); });
+    StartEntry(entry);
+}
+
+// The window's focus stays with its field while a menu is open.
+Field *Mirvane::EntryField()
+{
+    auto *field = qobject_cast<Field *>(focusWidget());
+    if (Entry || !field)
+        return nullptr;
+    if (!field->hasFocus())
+        field->setFocus(Qt::OtherFocusReason);
+    return field;
+}
+
+void Mirvane::StartEntry(FieldEntry *entry)
+{
+    Entry = entry;
+    connect(Entry, &FieldEntry::ended, this, &Mirvane::EndEntry);
+    connect(Entry, &FieldEntry::refused, Reader, &ScreenReader::announce);
+    Field *field = Entry->field();
+    connect(Entry, &FieldEntry::givenBack, this,
             [this, field](const QString &text) { Reader->tellGivenBack(*field, text); });
     Reader->tellEntering(Entry->wanted(), Entry->before());
 }
 
-void Mirvane::EndFrequencyEntry()
+void Mirvane::EndEntry()
 {
     Reader->describe(*Entry->field());
     Entry->deleteLater();

@@ -12,7 +12,7 @@ enum class Step;
 struct Resonance;
 
 class Field;
-class FrequencyEntry;
+class FieldEntry;
 class Label;
 class ResultLine;
 class ScreenReader;
@@ -78,7 +78,13 @@ private:
 
     // Ctrl+F: the field with the focus solved for a target frequency.
     void StartFrequencyEntry();
-    void EndFrequencyEntry();
+    // Ctrl+R: the tank's series resistance typed into the field with the
+    // focus.
+    void StartResistanceEntry();
+    // The field with the focus, for an entry into it, where none is going on.
+    Field *EntryField();
+    void StartEntry(FieldEntry *entry);
+    void EndEntry();
     bool Entering(const Field *field) const;
     // Up, Down, Page Up and Page Down through the chosen series.
     void StepStandard(Field *field, Step step);
@@ -131,7 +137,7 @@ private:
 
     // Kept in the settings with the window's place.
     Series StandardSeries;
-    FrequencyEntry *Entry = nullptr;
+    FieldEntry *Entry = nullptr;
 
     // One press starts at most one move: motion events queued behind the
     // window manager's move would otherwise start a second one after release.

@@ -16,21 +16,25 @@
 
 #include <utility>
 
-ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenReader)
+ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenReader,
+                       const Series &chosenSeries)
     : QObject(&resultLine)
     , line(resultLine)
     , reader(screenReader)
     , copy(new QAction(tr("&Copy"), &window))
     , tell(new QAction(tr("Tell the tank's figures"), &window))
+    , resistance(new QAction(tr("Series &resistance\u2026"), &window))
+    , series(chosenSeries)
 {
     copy->setShortcut(QKeySequence::Copy);
     tell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    resistance->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(copy, &QAction::triggered, this, &ResultLine::copyResult);
     connect(tell, &QAction::triggered, this, &ResultLine::tellTankFigures);
-    for (QAction *command : {copy, tell}) {
+    for (QAction *command : {copy, tell})
         command->setEnabled(false);
+    for (QAction *command : {copy, tell, resistance})
         window.addAction(command);
-    }
     line.installEventFilter(this);
     line.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&line, &QWidget::customContextMenuRequested, this, &ResultLine::popUpMenu);
@@ -63,13 +67,29 @@ bool ResultLine::display(const Resonance &latest)
     return true;
 }
 
+void ResultLine::setResistance(double resistanceOhms)
+{
+    ohms = resistanceOhms;
+}
+
+void ResultLine::useSolved(Quantity field)
+{
+    solved = field;
+}
+
+void ResultLine::usePart(Quantity field)
+{
+    if (solved == field)
+        solved.reset();
+}
+
 bool ResultLine::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QObject::eventFilter(watched, event);
     if (result)
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                           ResonanceSummary(*result, decimalPoint()), &line);
+                           ResonanceSummary(figureSource(), decimalPoint()), &line);
     else
         QToolTip::hideText();
     return true;
@@ -84,6 +104,8 @@ void ResultLine::popUpMenu(const QPoint &at)
     QAction *details = menu->addAction(tr("Copy &details"), this, &ResultLine::copyDetails);
     for (QAction *entry : {hertz, details})
         entry->setEnabled(result.has_value());
+    menu->addSeparator();
+    menu->addAction(resistance);
     menu->popup(line.mapToGlobal(at));
 }
 
@@ -99,7 +121,7 @@ void ResultLine::copyInHertz()
 
 void ResultLine::copyDetails()
 {
-    copyText(ResonanceDetails(*result, decimalPoint()));
+    copyText(ResonanceDetails(figureSource(), decimalPoint()));
 }
 
 void ResultLine::copyText(const QString &text)
@@ -110,7 +132,12 @@ void ResultLine::copyText(const QString &text)
 
 void ResultLine::tellTankFigures()
 {
-    reader.announce(ResonanceSummary(*result, decimalPoint()));
+    reader.announce(ResonanceSummary(figureSource(), decimalPoint()));
+}
+
+FigureSource ResultLine::figureSource() const
+{
+    return {result->inductance, result->capacitance, result->frequency, series, ohms, solved};
 }
 
 QString ResultLine::decimalPoint() const

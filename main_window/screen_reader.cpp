@@ -3,6 +3,7 @@
 #include "calculator/frequency.h"
 #include "calculator/quantity.h"
 #include "calculator/resonance.h"
+#include "calculator/si_text.h"
 #include "calculator/standard_values.h"
 #include "main_window/controls.h"
 #include "main_window/field.h"
@@ -87,8 +88,9 @@ void ScreenReader::describe(Field &field)
     field.setAccessibleDescription(
         tr("%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the"
            " figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window."
-           " Ctrl+F solves the field from a target frequency; Up and Down step through standard"
-           " values, Page Up and Page Down by a decade. %2")
+           " Ctrl+F solves the field from a target frequency and Ctrl+R takes the tank's series"
+           " resistance; Up and Down step through standard values, Page Up and Page Down by a"
+           " decade. %2")
             .arg(what, InUseText(field.quantity(), field.value(), field.separator().text())));
 }
 
@@ -105,8 +107,8 @@ void ScreenReader::tellResult(Label &resultLine)
 
 void ScreenReader::tellEntering(const QString &wanted, const QString &before)
 {
-    announce(before.isEmpty() ? tr("%1; Return solves, Escape leaves the field empty").arg(wanted)
-                              : tr("%1; Return solves, Escape gives back %2").arg(wanted, before));
+    announce(before.isEmpty() ? tr("%1, Escape leaves the field empty").arg(wanted)
+                              : tr("%1, Escape gives back %2").arg(wanted, before));
 }
 
 void ScreenReader::tellGivenBack(const Field &field, const QString &text)
@@ -125,6 +127,14 @@ void ScreenReader::tellStep(const Field &field, const std::optional<Resonance> &
 void ScreenReader::tellSeries(Series series)
 {
     announce(tr("%1 standard values").arg(SeriesName(series)));
+}
+
+void ScreenReader::tellResistance(const Field &field, double ohms)
+{
+    announce(
+        ohms == 0
+            ? tr("No series resistance")
+            : tr("Series resistance %1").arg(SiText(ohms, u"\u03A9", field.separator().text())));
 }
 
 void ScreenReader::tellOnTop(Label &indicator, bool onTop)

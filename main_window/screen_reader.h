@@ -49,6 +49,8 @@ public:
     // announcement: a screen reader cuts the field's own new text short.
     void tellStep(const Field &field, const std::optional<Resonance> &latest);
     void tellSeries(Series series);
+    // A series resistance taken from an entry into the field, 0 for none.
+    void tellResistance(const Field &field, double ohms);
     // The indicator's checked state changed; the news is told only once the
     // window is shown, which a restored state at start-up is not.
     void tellOnTop(Label &indicator, bool onTop);

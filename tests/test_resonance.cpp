@@ -37,7 +37,8 @@ private slots:
         QCOMPARE(resonance->frequency, 159154.94309193554);
     }
 
-    // The tooltip's text, which Ctrl+I says, and the copied details.
+    // The tooltip's text, which Ctrl+I says, and the copied details, every
+    // figure with the separator.
     void the_texts_of_a_result_data()
     {
         QTest::addColumn<QString>("decimalPoint");
@@ -45,7 +46,11 @@ private slots:
         QTest::addColumn<QString>("details");
         const QString point = QStringLiteral("Reactance of L and of C: 258.2 \u03A9\n"
                                              "Angular frequency: 2.582 Mrad/s\n"
-                                             "Period: 2.433 \u00B5s");
+                                             "Period: 2.433 \u00B5s\n"
+                                             "Wavelength: 729.5 m, a quarter 182.4 m\n"
+                                             "With E12 parts (\u00B110 %): 373.58 KHz to "
+                                             "456.60 KHz\n"
+                                             "Q 25.8, bandwidth 15.92 KHz");
         QTest::newRow("point") << "."
                                << "Computed from 100 uH and 1.5 nF\n" + point
                                << "410.94 KHz\n" + point;
@@ -63,8 +68,11 @@ private slots:
         QFETCH(QString, details);
         const std::optional<Resonance> resonance = ResonanceOf(100 * 1E-6, 1.5 * 1E-9);
         QVERIFY(resonance);
-        QCOMPARE(ResonanceSummary(*resonance, decimalPoint), summary);
-        QCOMPARE(ResonanceDetails(*resonance, decimalPoint), details);
+        const FigureSource source{
+            resonance->inductance, resonance->capacitance, resonance->frequency, Series::E12, 10.0,
+            std::nullopt};
+        QCOMPARE(ResonanceSummary(source, decimalPoint), summary);
+        QCOMPARE(ResonanceDetails(source, decimalPoint), details);
     }
 };
 

@@ -305,11 +305,15 @@ private slots:
         QClipboard *clipboard = QApplication::clipboard();
         clipboard->setText(QStringLiteral("before"));
         QList<QAction *> entries = resultMenuEntries();
-        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries.size(), 5);
         QCOMPARE(entries[0]->text(), QStringLiteral("&Copy"));
         QCOMPARE(entries[1]->text(), QStringLiteral("Copy in &hertz"));
         QCOMPARE(entries[2]->text(), QStringLiteral("Copy &details"));
-        for (const QAction *entry : entries)
+        QVERIFY(entries[3]->isSeparator());
+        // A resistance may come before the first result.
+        QCOMPARE(entries[4]->text(), QStringLiteral("Series &resistance\u2026"));
+        QVERIFY(entries[4]->isEnabled());
+        for (const QAction *entry : entries.first(3))
             QVERIFY(!entry->isEnabled());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QVERIFY(!QApplication::activePopupWidget());
@@ -319,8 +323,8 @@ private slots:
         typeInto(CT, "10n");
         hoverCompute();
         entries = resultMenuEntries();
-        QCOMPARE(entries.size(), 3);
-        for (const QAction *entry : entries)
+        QCOMPARE(entries.size(), 5);
+        for (const QAction *entry : entries.first(3))
             QVERIFY(entry->isEnabled());
         clickEntry(entries[0]);
         QCOMPARE(clipboard->text(), QStringLiteral("159.15 KHz"));
@@ -338,33 +342,33 @@ private slots:
         typeInto(CT, "1.5n");
         QTest::keyClick(CT, Qt::Key_Return);
         QCOMPARE(FL->text(), QStringLiteral("410.94 KHz"));
-        QCOMPARE(toolTipOf(FL), QStringLiteral("Computed from 100 uH and 1.5 nF\n"
-                                               "Reactance of L and of C: 258.2 \u03A9\n"
+        const QString figures = QStringLiteral("Reactance of L and of C: 258.2 \u03A9\n"
                                                "Angular frequency: 2.582 Mrad/s\n"
-                                               "Period: 2.433 \u00B5s"));
+                                               "Period: 2.433 \u00B5s\n"
+                                               "Wavelength: 729.5 m, a quarter 182.4 m\n"
+                                               "With E12 parts (\u00B110 %): 373.58 KHz to "
+                                               "456.60 KHz");
+        QCOMPARE(toolTipOf(FL), "Computed from 100 uH and 1.5 nF\n" + figures);
 
         QClipboard *clipboard = QApplication::clipboard();
         clickEntry(resultMenuEntries().value(1));
         QCOMPARE(clipboard->text(), QStringLiteral("410936.2960"));
         clickEntry(resultMenuEntries().value(2));
-        QCOMPARE(clipboard->text(), QStringLiteral("410.94 KHz\n"
-                                                   "Reactance of L and of C: 258.2 \u03A9\n"
-                                                   "Angular frequency: 2.582 Mrad/s\n"
-                                                   "Period: 2.433 \u00B5s"));
+        QCOMPARE(clipboard->text(), "410.94 KHz\n" + figures);
 
         // Twice L and half C: the same frequency, another reactance.
         typeInto(LT, "200u");
         typeInto(CT, "0.75n");
         hoverCompute();
         QCOMPARE(FL->text(), QStringLiteral("410.94 KHz"));
-        const QString figures = QStringLiteral("Computed from 200 uH and 750 pF\n"
-                                               "Reactance of L and of C: 516.4 \u03A9\n");
-        QVERIFY(toolTipOf(FL).startsWith(figures));
+        const QString twiceL = QStringLiteral("Computed from 200 uH and 750 pF\n"
+                                              "Reactance of L and of C: 516.4 \u03A9\n");
+        QVERIFY(toolTipOf(FL).startsWith(twiceL));
         // A failed guard leaves the result and its figures as they were.
         typeInto(LT, "4m");
         QTest::mouseClick(screen(), Qt::LeftButton, {}, CT->geometry().center());
         hoverCompute();
-        QVERIFY(toolTipOf(FL).startsWith(figures));
+        QVERIFY(toolTipOf(FL).startsWith(twiceL));
     }
 
     void a_field_tells_what_it_has_in_use_data()

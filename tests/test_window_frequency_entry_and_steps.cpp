@@ -19,32 +19,12 @@ class TestWindowFrequencyEntryAndSteps : public WindowFixture
     Q_OBJECT
 
 private:
-    // Opens a field's context menu as a right press does.
-    QMenu *fieldMenu(QLineEdit *field)
-    {
-        QTest::mouseClick(screen(), Qt::RightButton, {}, field->geometry().center());
-        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    }
-
     static QStringList entryTexts(const QMenu *menu)
     {
         QStringList texts;
         for (const QAction *action : menu->actions())
             texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
         return texts;
-    }
-
-    void chooseSeries(const QString &name)
-    {
-        QMenu *menu = fieldMenu(CT);
-        QVERIFY(menu);
-        QMenu *series = menu->actions().at(1)->menu();
-        QVERIFY(series);
-        for (QAction *entry : series->actions()) {
-            if (entry->text() == name)
-                entry->trigger();
-        }
-        menu->close();
     }
 
 private slots:

@@ -48,17 +48,21 @@ private slots:
         QVERIFY2(!point.isEmpty(), "LC_ALL names no installed locale of the table");
         typeInto(LT, "100u");
         typeInto(CT, "10n");
+        // A resistance is read as the fields read numbers.
+        QTest::keyClick(CT, Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClicks(CT, "1" + point + "5");
+        QTest::keyClick(CT, Qt::Key_Return);
         hoverCompute();
         QCOMPARE(FL->text(), "159" + point + "15 KHz");
-        QCOMPARE(toolTipOf(FL), "Computed from 100 uH and 10 nF\n"
-                                "Reactance of L and of C: 100"
-                                    + point
-                                    + "0 \u03A9\n"
-                                      "Angular frequency: 1"
-                                    + point
-                                    + "000 Mrad/s\n"
-                                      "Period: 6"
-                                    + point + "283 \u00B5s");
+        QStringList figures{"Computed from 100 uH and 10 nF",
+                            "Reactance of L and of C: 100.0 \u03A9",
+                            "Angular frequency: 1.000 Mrad/s",
+                            "Period: 6.283 \u00B5s",
+                            "Wavelength: 1.884 km, a quarter 470.9 m",
+                            "With E12 parts (\u00B110 %): 144.69 KHz to 176.84 KHz",
+                            "Q 66.7, bandwidth 2.39 KHz"};
+        figures.replaceInStrings(QStringLiteral("."), point);
+        QCOMPARE(toolTipOf(FL), figures.join(u'\n'));
         clickEntry(resultMenuEntries().value(1));
         QCOMPARE(QApplication::clipboard()->text(), "159154" + point + "9431");
         // A target frequency is read as the fields read numbers.

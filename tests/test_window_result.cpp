@@ -114,7 +114,10 @@ private slots:
         const QString figures = QStringLiteral("Computed from 100 uH and 1.5 nF\n"
                                                "Reactance of L and of C: 258.2 \u03A9\n"
                                                "Angular frequency: 2.582 Mrad/s\n"
-                                               "Period: 2.433 \u00B5s");
+                                               "Period: 2.433 \u00B5s\n"
+                                               "Wavelength: 729.5 m, a quarter 182.4 m\n"
+                                               "With E12 parts (\u00B110 %): 373.58 KHz to "
+                                               "456.60 KHz");
         for (QLineEdit *field : {LT, CT}) {
             QTest::keyClick(screen(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), field);

@@ -532,7 +532,9 @@ private slots:
                                       << "Copied 159.15 KHz\n"
                                          "Reactance of L and of C: 100.0 \u03A9\n"
                                          "Angular frequency: 1.000 Mrad/s\n"
-                                         "Period: 6.283 \u00B5s";
+                                         "Period: 6.283 \u00B5s\n"
+                                         "Wavelength: 1.884 km, a quarter 470.9 m\n"
+                                         "With E12 parts (\u00B110 %): 144.69 KHz to 176.84 KHz";
     }
 
     // Heard with what is copied, as Ctrl+C is.

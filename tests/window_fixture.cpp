@@ -47,6 +47,16 @@ QAccessibleInterface *WindowFixture::accessibleOf(const char *control) const
         window->findChild<QWidget *>(QLatin1StringView(control)));
 }
 
+QString WindowFixture::news() const
+{
+    if (!window->findChild<QWidget *>(QStringLiteral("Notice")))
+        return {};
+    QAccessibleInterface *notice = accessibleOf("Notice");
+    if (notice->role() != QAccessible::Notification || !notice->rect().isEmpty())
+        return QStringLiteral("no notification of no size");
+    return notice->text(QAccessible::Description);
+}
+
 void WindowFixture::activateAnotherWindowAndBack()
 {
     QWidget other;
@@ -83,16 +93,6 @@ QString WindowFixture::toolTipOf(QWidget *widget)
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-QString WindowFixture::news() const
-{
-    if (!window->findChild<QWidget *>(QStringLiteral("Notice")))
-        return {};
-    QAccessibleInterface *notice = accessibleOf("Notice");
-    if (notice->role() != QAccessible::Notification || !notice->rect().isEmpty())
-        return QStringLiteral("no notification of no size");
-    return notice->text(QAccessible::Description);
-}
-
 QList<QAction *> WindowFixture::resultMenuEntries()
 {
     QTest::mousePress(screen(), Qt::RightButton, {}, centreOf("FL"));
@@ -110,6 +110,25 @@ void WindowFixture::clickEntry(QAction *entry)
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
                       menu->actionGeometry(entry).center());
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+QMenu *WindowFixture::fieldMenu(QLineEdit *field)
+{
+    QTest::mouseClick(screen(), Qt::RightButton, {}, field->geometry().center());
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+void WindowFixture::chooseSeries(const QString &name)
+{
+    QMenu *menu = fieldMenu(CT);
+    QVERIFY(menu);
+    QMenu *series = menu->actions().at(1)->menu();
+    QVERIFY(series);
+    for (QAction *entry : series->actions()) {
+        if (entry->text() == name)
+            entry->trigger();
+    }
+    menu->close();
 }
 
 void WindowFixture::init()

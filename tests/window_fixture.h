@@ -11,6 +11,7 @@ class QAction;
 class QByteArray;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPoint;
 class QString;
 class QTemporaryDir;
@@ -38,20 +39,24 @@ protected:
     // Types into a field the way a user reaches it: by a click, which empties it.
     void typeInto(QLineEdit *field, const QString &keys);
     QAccessibleInterface *accessibleOf(const char *control) const;
+    // The offscreen platform has no bridge to send the news to, and the news
+    // is heard with a real screen reader (tests/e2e/screen_reader.sh). Here:
+    // the notification that carries it, and what it says last.
+    QString news() const;
     void activateAnotherWindowAndBack();
     // A new run of the program, with the settings that the last one saved.
     void reopen();
     QByteArray storeText() const;
     // The tooltip that a pointer resting over the widget shows.
     QString toolTipOf(QWidget *widget);
-    // The offscreen platform has no bridge to send the news to, and the news
-    // is heard with a real screen reader (tests/e2e/screen_reader.sh). Here:
-    // the notification that carries it, and what it says last.
-    QString news() const;
     // Opens the result line's menu as a right press does, and gives its
     // entries once it stays open after the release.
     QList<QAction *> resultMenuEntries();
     void clickEntry(QAction *entry);
+    // Opens a field's context menu as a right press does.
+    QMenu *fieldMenu(QLineEdit *field);
+    // The series of that name in a field's menu of standard values.
+    void chooseSeries(const QString &name);
 
     std::unique_ptr<QTemporaryDir> config;
     std::unique_ptr<Mirvane> window;

@@ -96,13 +96,7 @@ xdotool key Escape
 expect_shown "168.87 uH" "1.00 MHz"
 
 note "Standard values in C's menu chooses E24 for both fields"
-right_press "$CT_SPOT"
-wait_until 10 "C's menu to open" menus_shown 1
-# Solve from a frequency, Standard values, into it: E6, E12, E24.
-xdotool key Down Down Right
-wait_until 10 "the series menu to open" menus_shown 2
-xdotool key Down Down Return
-wait_until 10 "the menus to close" menus_shown 0
+choose_series "$CT_SPOT" 2
 xdotool key Up
 expect_shown "160 pF" "968.25 KHz"
 

@@ -351,3 +351,19 @@ menus_shown() {
     done
     ((count == $1))
 }
+
+# choose_series "X Y" N: in the context menu of the field at X Y, the series
+# N places below E6 under Standard values (the entry after Solve from a
+# frequency): 2 is E24.
+choose_series() {
+    local step
+    right_press "$1"
+    wait_until 10 "the field's menu to open" menus_shown 1
+    xdotool key Down Down Right
+    wait_until 10 "the series menu to open" menus_shown 2
+    for ((step = 0; step < $2; step++)); do
+        xdotool key Down
+    done
+    xdotool key Return
+    wait_until 10 "the menus to close" menus_shown 0
+}

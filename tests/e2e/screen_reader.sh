@@ -145,6 +145,12 @@ expect_spoken_times() {
     wait_until 20 "Orca to say \"$1\" $2 times" spoken_times "$1" "$2"
 }
 
+# expect_spoken_last LINE: Orca has said an utterance of several lines that
+# ends with LINE; its log continues such an utterance on lines of their own.
+expect_spoken_last() {
+    wait_until 20 "Orca to say lines that end with \"$1\"" grep -qF "$1'{" "$WORK/orca.log"
+}
+
 start_orca() {
     /usr/bin/python3 "$(dirname "$0")/orca_log.py" "$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
@@ -188,6 +194,11 @@ expect_control() {
     for line in "$@"; do
         grep -qxF -- "$line" <<<"$shown" || fail "\"$name\" reads"$'\n'"$shown"$'\n'"without \"$line\""
     done
+}
+
+# control_reads NAME TEXT: the client reads TEXT as the text of the control NAME.
+control_reads() {
+    "${ATSPI[@]}" show "$1" 2>/dev/null | grep -qxF "text: $2"
 }
 
 has_state() {
@@ -262,6 +273,19 @@ expect_control "Resonant frequency" "text: 159.15 KHz"
 note "a copy is heard"
 xdotool key ctrl+c
 expect_spoken "Copied 159.15 KHz."
+
+note "Ctrl+I tells the Q line once a resistance is set"
+xdotool key ctrl+i
+expect_spoken_last "With E12 parts (±10 %): 144.69 KHz to 176.84 KHz."
+xdotool key ctrl+r
+wait_until 10 "the resistance entry in the capacitance field" control_reads Capacitance ""
+type_text 10
+xdotool key Return
+# Qt holds a key for the accessibility bus to pass, but not a shortcut:
+# Ctrl+I would overtake the Return that takes the resistance.
+wait_until 10 "the capacitance field given back" control_reads Capacitance "10 nF"
+xdotool key ctrl+i
+expect_spoken_last "Q 10.0, bandwidth 15.92 KHz."
 
 note "the same result again is not presented again; a new one is, once"
 xdotool key Return
@@ -340,7 +364,9 @@ xdotool key ctrl+i
 expect_spoken "Computed from 100 uH and 8.2 nF
 Reactance of L and of C: 110.4 Ω
 Angular frequency: 1.104 Mrad/s
-Period: 5.690 µs."
+Period: 5.690 µs
+Wavelength: 1.706 km, a quarter 426.4 m
+With E12 parts (±10 %): 159.78 KHz to 195.29 KHz."
 
 note "the result line's other copies are heard"
 right_press "$FL_SPOT"
@@ -354,7 +380,9 @@ xdotool key Down Down Down Return
 expect_spoken "Copied 175.76 KHz
 Reactance of L and of C: 110.4 Ω
 Angular frequency: 1.104 Mrad/s
-Period: 5.690 µs."
+Period: 5.690 µs
+Wavelength: 1.706 km, a quarter 426.4 m
+With E12 parts (±10 %): 159.78 KHz to 195.29 KHz."
 
 note "a series chosen in a field's menu is confirmed"
 wait_until 10 "the menu to close" menus_shown 0

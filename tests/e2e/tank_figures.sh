@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The result's figures as Copy details gives them through the real keyboard
+# and the X clipboard: the Q and bandwidth from a series resistance typed
+# with Ctrl+R, the standard parts after a solve, and the band of the series
+# chosen in a field's menu.
+source "$(dirname "$0")/harness.sh"
+
+details_hold() {
+    timeout 2 xclip -o -selection clipboard 2>/dev/null | grep -qxF "$1"
+}
+
+# Copy details, the third entry of the result line's menu. Qt takes a second
+# right press at the same spot within the double-click time for a double
+# click, which closes the menu that the first opened: the presses alternate
+# between two spots of the line.
+FL_SPOTS=("$FL_SPOT" "150 154")
+presses=0
+expect_details() {
+    right_press "${FL_SPOTS[presses++ % 2]}"
+    wait_until 10 "the result line's menu to open" menus_shown 1
+    xdotool key Down Down Down Return
+    wait_until 10 "the menu to close" menus_shown 0
+    wait_until 10 "the details to hold \"$1\"" details_hold "$1"
+}
+
+start_desktop
+start_mirvane
+wait_until 10 "the window to be active" is_active
+
+note "Ctrl+R 10 with 100 uH and 10 nF gives Q and the bandwidth"
+type_text 100u
+xdotool key Tab
+type_text 10n
+xdotool key Return
+expect_details "159.15 KHz"
+xdotool key ctrl+r
+type_text 10
+xdotool key Return
+wait_until 10 "C to be given back" clipboard_holds "10 nF"
+expect_details "Q 10.0, bandwidth 15.92 KHz"
+
+note "C solved for 455k names the best pair of E12 parts"
+xdotool key ctrl+f
+type_text 455k
+xdotool key Return
+wait_until 10 "C to be solved" clipboard_holds "1.2235 nF"
+expect_details "1.2 nF and 22 pF in parallel: 455.29 KHz"
+expect_details "With E12 parts (±10 %): 413.64 KHz to 505.56 KHz"
+
+note "E24 chosen in C's menu gives the band of ±5 %"
+choose_series "$CT_SPOT" 2
+expect_details "With E24 parts (±5 %): 433.33 KHz to 478.95 KHz"
+xdotool key ctrl+q
+expect_exit 0
