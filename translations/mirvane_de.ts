@@ -146,12 +146,12 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <translation>Zuerst L eingeben</translation>
     </message>
     <message>
-        <source>Target frequency for C</source>
-        <translation>Zielfrequenz für C</translation>
+        <source>Target frequency for C; Return solves</source>
+        <translation>Zielfrequenz für C; die Eingabetaste bestimmt das Feld</translation>
     </message>
     <message>
-        <source>Target frequency for L</source>
-        <translation>Zielfrequenz für L</translation>
+        <source>Target frequency for L; Return solves</source>
+        <translation>Zielfrequenz für L; die Eingabetaste bestimmt das Feld</translation>
     </message>
 </context>
 <context>
@@ -245,6 +245,25 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     </message>
 </context>
 <context>
+    <name>ResistanceEntry</name>
+    <message>
+        <source>series resistance in ohms, such as 2.2 or 150m</source>
+        <translation>Serienwiderstand in Ohm, z. B. 2,2 oder 150m</translation>
+    </message>
+    <message>
+        <source>The tank&apos;s whole series resistance, for its Q and bandwidth: a number of ohms, then m for milli, k or K for kilo or M for mega, and Ω or ohm if you like; 0 for none. Return takes it, Escape keeps the field as it was.</source>
+        <translation>Der gesamte Serienwiderstand des Schwingkreises, für Güte und Bandbreite: eine Zahl in Ohm, dann m für Milli, k oder K für Kilo oder M für Mega, auf Wunsch gefolgt von Ω oder ohm; 0 für keinen. Die Eingabetaste übernimmt ihn, die Esc-Taste lässt das Feld, wie es war.</translation>
+    </message>
+    <message>
+        <source>Series resistance in ohms, such as 2.2 or 150m: m milli, k or K kilo, M mega; 0 for none</source>
+        <translation>Serienwiderstand in Ohm, z. B. 2,2 oder 150m: m Milli, k oder K Kilo, M Mega; 0 für keinen</translation>
+    </message>
+    <message>
+        <source>Series resistance; Return takes it</source>
+        <translation>Serienwiderstand; die Eingabetaste übernimmt ihn</translation>
+    </message>
+</context>
+<context>
     <name>ResultLine</name>
     <message>
         <source>Tell the tank&apos;s figures</source>
@@ -265,6 +284,10 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>Copy &amp;details</source>
         <translation>&amp;Details kopieren</translation>
+    </message>
+    <message>
+        <source>Series &amp;resistance…</source>
+        <translation>Serien&amp;widerstand…</translation>
     </message>
 </context>
 <context>
@@ -318,24 +341,12 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <translation>Eine Zahl, die mit p, n, u oder m für Piko-, Nano-, Mikro- oder Millifarad endet.</translation>
     </message>
     <message>
-        <source>%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a target frequency; Up and Down step through standard values, Page Up and Page Down by a decade. %2</source>
-        <translation>%1 Die Eingabetaste berechnet die Resonanzfrequenz, Strg+C kopiert sie und Strg+I sagt die Kenngrößen des Schwingkreises an, Strg+T schaltet „immer im Vordergrund“ um und Strg+Q schließt das Fenster. Strg+F bestimmt das Feld aus einer Zielfrequenz; Auf und Ab gehen durch die Werte der Normreihe, Bild auf und Bild ab um eine Dekade. %2</translation>
-    </message>
-    <message>
         <source>Always on top on</source>
         <translation>Immer im Vordergrund an</translation>
     </message>
     <message>
         <source>Always on top off</source>
         <translation>Immer im Vordergrund aus</translation>
-    </message>
-    <message>
-        <source>%1; Return solves, Escape leaves the field empty</source>
-        <translation>%1; die Eingabetaste bestimmt das Feld, die Esc-Taste lässt es leer</translation>
-    </message>
-    <message>
-        <source>%1; Return solves, Escape gives back %2</source>
-        <translation>%1; die Eingabetaste bestimmt das Feld, die Esc-Taste gibt %2 zurück</translation>
     </message>
     <message>
         <source>Back to an empty field</source>
@@ -352,6 +363,26 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>%1 standard values</source>
         <translation>Normreihe %1</translation>
+    </message>
+    <message>
+        <source>%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a target frequency and Ctrl+R takes the tank&apos;s series resistance; Up and Down step through standard values, Page Up and Page Down by a decade. %2</source>
+        <translation>%1 Die Eingabetaste berechnet die Resonanzfrequenz, Strg+C kopiert sie und Strg+I sagt die Kenngrößen des Schwingkreises an, Strg+T schaltet „immer im Vordergrund“ um und Strg+Q schließt das Fenster. Strg+F bestimmt das Feld aus einer Zielfrequenz und Strg+R übernimmt den Serienwiderstand des Schwingkreises; Auf und Ab gehen durch die Werte der Normreihe, Bild auf und Bild ab um eine Dekade. %2</translation>
+    </message>
+    <message>
+        <source>%1, Escape leaves the field empty</source>
+        <translation>%1, die Esc-Taste lässt es leer</translation>
+    </message>
+    <message>
+        <source>%1, Escape gives back %2</source>
+        <translation>%1, die Esc-Taste gibt %2 zurück</translation>
+    </message>
+    <message>
+        <source>No series resistance</source>
+        <translation>Kein Serienwiderstand</translation>
+    </message>
+    <message>
+        <source>Series resistance %1</source>
+        <translation>Serienwiderstand %1</translation>
     </message>
 </context>
 <context>

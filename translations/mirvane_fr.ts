@@ -146,12 +146,12 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <translation>Entrez d’abord L</translation>
     </message>
     <message>
-        <source>Target frequency for C</source>
-        <translation>Fréquence cible pour C</translation>
+        <source>Target frequency for C; Return solves</source>
+        <translation>Fréquence cible pour C&#xa0;; Entrée résout</translation>
     </message>
     <message>
-        <source>Target frequency for L</source>
-        <translation>Fréquence cible pour L</translation>
+        <source>Target frequency for L; Return solves</source>
+        <translation>Fréquence cible pour L&#xa0;; Entrée résout</translation>
     </message>
 </context>
 <context>
@@ -245,6 +245,25 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     </message>
 </context>
 <context>
+    <name>ResistanceEntry</name>
+    <message>
+        <source>series resistance in ohms, such as 2.2 or 150m</source>
+        <translation>résistance série en ohms, p. ex. 2,2 ou 150m</translation>
+    </message>
+    <message>
+        <source>The tank&apos;s whole series resistance, for its Q and bandwidth: a number of ohms, then m for milli, k or K for kilo or M for mega, and Ω or ohm if you like; 0 for none. Return takes it, Escape keeps the field as it was.</source>
+        <translation>La résistance série totale du circuit oscillant, pour son facteur de qualité et sa bande passante&#xa0;: un nombre d’ohms, puis m pour milli, k ou K pour kilo ou M pour méga, suivi de Ω ou ohm si vous le souhaitez&#xa0;; 0 pour aucune. Entrée la prend, Échap laisse le champ tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>Series resistance in ohms, such as 2.2 or 150m: m milli, k or K kilo, M mega; 0 for none</source>
+        <translation>Résistance série en ohms, p. ex. 2,2 ou 150m&#xa0;: m milli, k ou K kilo, M méga&#xa0;; 0 pour aucune</translation>
+    </message>
+    <message>
+        <source>Series resistance; Return takes it</source>
+        <translation>Résistance série&#xa0;; Entrée la prend</translation>
+    </message>
+</context>
+<context>
     <name>ResultLine</name>
     <message>
         <source>Tell the tank&apos;s figures</source>
@@ -265,6 +284,10 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>Copy &amp;details</source>
         <translation>Copier les &amp;détails</translation>
+    </message>
+    <message>
+        <source>Series &amp;resistance…</source>
+        <translation>&amp;Résistance série…</translation>
     </message>
 </context>
 <context>
@@ -318,24 +341,12 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <translation>Un nombre suivi de p, n, u ou m pour les pico-, nano-, micro- ou millifarads.</translation>
     </message>
     <message>
-        <source>%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a target frequency; Up and Down step through standard values, Page Up and Page Down by a decade. %2</source>
-        <translation>%1 Entrée calcule la fréquence de résonance, Ctrl+C la copie et Ctrl+I annonce les grandeurs du circuit oscillant, Ctrl+T bascule «&#xa0;toujours au premier plan&#xa0;» et Ctrl+Q ferme la fenêtre. Ctrl+F résout le champ à partir d’une fréquence cible&#xa0;; Haut et Bas parcourent les valeurs de la série normalisée, Page précédente et Page suivante d’une décade. %2</translation>
-    </message>
-    <message>
         <source>Always on top on</source>
         <translation>Toujours au premier plan activé</translation>
     </message>
     <message>
         <source>Always on top off</source>
         <translation>Toujours au premier plan désactivé</translation>
-    </message>
-    <message>
-        <source>%1; Return solves, Escape leaves the field empty</source>
-        <translation>%1&#xa0;; Entrée résout, Échap laisse le champ vide</translation>
-    </message>
-    <message>
-        <source>%1; Return solves, Escape gives back %2</source>
-        <translation>%1&#xa0;; Entrée résout, Échap rend %2</translation>
     </message>
     <message>
         <source>Back to an empty field</source>
@@ -352,6 +363,26 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>%1 standard values</source>
         <translation>Série normalisée %1</translation>
+    </message>
+    <message>
+        <source>%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a target frequency and Ctrl+R takes the tank&apos;s series resistance; Up and Down step through standard values, Page Up and Page Down by a decade. %2</source>
+        <translation>%1 Entrée calcule la fréquence de résonance, Ctrl+C la copie et Ctrl+I annonce les grandeurs du circuit oscillant, Ctrl+T bascule «&#xa0;toujours au premier plan&#xa0;» et Ctrl+Q ferme la fenêtre. Ctrl+F résout le champ à partir d’une fréquence cible et Ctrl+R prend la résistance série du circuit oscillant&#xa0;; Haut et Bas parcourent les valeurs de la série normalisée, Page précédente et Page suivante d’une décade. %2</translation>
+    </message>
+    <message>
+        <source>%1, Escape leaves the field empty</source>
+        <translation>%1, Échap laisse le champ vide</translation>
+    </message>
+    <message>
+        <source>%1, Escape gives back %2</source>
+        <translation>%1, Échap rend %2</translation>
+    </message>
+    <message>
+        <source>No series resistance</source>
+        <translation>Aucune résistance série</translation>
+    </message>
+    <message>
+        <source>Series resistance %1</source>
+        <translation>Résistance série %1</translation>
     </message>
 </context>
 <context>
