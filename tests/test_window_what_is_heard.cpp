@@ -375,8 +375,9 @@ private slots:
         QCOMPARE(news(), QStringLiteral("Copied 159.15 KHz"));
     }
 
-    void a_frequency_entry_is_heard_data()
+    void an_entry_is_heard_data()
     {
+        QTest::addColumn<int>("key");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("before");
@@ -385,7 +386,7 @@ private slots:
         QTest::addColumn<QString>("refused");
         QTest::addColumn<QString>("back");
         QTest::newRow("C with its text")
-            << "CT"
+            << int(Qt::Key_F) << "CT"
             << "100u"
             << "10n"
             << "abc"
@@ -393,7 +394,7 @@ private slots:
             << "Type a frequency such as 455k"
             << "Back to 10 nF";
         QTest::newRow("C emptied by the focus, no L")
-            << "CT"
+            << int(Qt::Key_F) << "CT"
             << ""
             << ""
             << "455k"
@@ -401,18 +402,28 @@ private slots:
             << "Enter L first"
             << "Back to an empty field";
         QTest::newRow("L beyond what a double holds")
-            << "LT"
+            << int(Qt::Key_F) << "LT"
             << "100n"
             << "5"
             << "1e-200"
             << "Target frequency for L; Return solves, Escape gives back 5"
             << "No part gives that frequency with 100 nF"
             << "Back to 5";
+        QTest::newRow("a resistance in C")
+            << int(Qt::Key_R) << "CT"
+            << "100u"
+            << "10n"
+            << "-5"
+            << "Series resistance; Return takes it, Escape gives back 10 nF"
+            << "A resistance cannot be negative; 0 takes it away"
+            << "Back to 10 nF";
     }
 
-    // Ctrl+F, a refusal and Escape, each in the words that the field shows.
-    void a_frequency_entry_is_heard()
+    // Ctrl+F or Ctrl+R, a refusal and Escape, each in the words that the
+    // field shows.
+    void an_entry_is_heard()
     {
+        QFETCH(int, key);
         QFETCH(QString, field);
         QFETCH(QString, other);
         QFETCH(QString, before);
@@ -424,7 +435,7 @@ private slots:
         if (!other.isEmpty())
             typeInto(entered == LT ? CT : LT, other);
         typeInto(entered, before);
-        QTest::keyClick(entered, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(entered, Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(news(), wanted);
         QTest::keyClicks(entered, typed);
         QTest::keyClick(entered, Qt::Key_Return);
@@ -432,6 +443,21 @@ private slots:
         QCOMPARE(entered->toolTip(), refused);
         QTest::keyClick(entered, Qt::Key_Escape);
         QCOMPARE(news(), back);
+    }
+
+    // Confirmed in place of the text given back, which is the field's own.
+    void a_resistance_taken_is_heard()
+    {
+        typeInto(CT, "10n");
+        QTest::keyClick(CT, Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClicks(CT, "4.7k");
+        QTest::keyClick(CT, Qt::Key_Return);
+        QCOMPARE(CT->text(), QStringLiteral("10 nF"));
+        QCOMPARE(news(), QStringLiteral("Series resistance 4.700 k\u03A9"));
+        QTest::keyClick(CT, Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClicks(CT, "0");
+        QTest::keyClick(CT, Qt::Key_Return);
+        QCOMPARE(news(), QStringLiteral("No series resistance"));
     }
 
     void a_give_back_is_heard_where_the_field_keeps_the_focus_data()
