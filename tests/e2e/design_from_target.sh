@@ -69,8 +69,7 @@ xdotool key Up
 expect_shown "1.5 nF" "410.94 KHz"
 
 note "the result line's menu copies the frequency in hertz"
-right_press "$FL_SPOT"
-wait_until 10 "the result line's menu to open" menus_shown 1
+open_result_menu
 xdotool key Down Down Return
 wait_until 10 "the clipboard to hold the frequency in hertz" clipboard_is 410936.2960
 

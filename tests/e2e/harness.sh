@@ -367,3 +367,14 @@ choose_series() {
     xdotool key Return
     wait_until 10 "the menus to close" menus_shown 0
 }
+
+# Opens the result line's menu by a right press. Qt takes a second right
+# press at the same spot within the double-click time for a double click,
+# which closes the menu that the first opened: the presses alternate between
+# two spots of the line.
+FL_SPOTS=("$FL_SPOT" "150 154")
+result_menu_presses=0
+open_result_menu() {
+    right_press "${FL_SPOTS[result_menu_presses++ % 2]}"
+    wait_until 10 "the result line's menu to open" menus_shown 1
+}

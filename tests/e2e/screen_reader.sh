@@ -369,13 +369,11 @@ Wavelength: 1.706 km, a quarter 426.4 m
 With E12 parts (±10 %): 159.78 KHz to 195.29 KHz."
 
 note "the result line's other copies are heard"
-right_press "$FL_SPOT"
-wait_until 10 "the result line's menu to open" menus_shown 1
+open_result_menu
 xdotool key Down Down Return
 expect_spoken "Copied 175757.2325."
 wait_until 10 "the menu to close" menus_shown 0
-right_press "$FL_SPOT"
-wait_until 10 "the result line's menu to open" menus_shown 1
+open_result_menu
 xdotool key Down Down Down Return
 expect_spoken "Copied 175.76 KHz
 Reactance of L and of C: 110.4 Ω

@@ -9,15 +9,9 @@ details_hold() {
     timeout 2 xclip -o -selection clipboard 2>/dev/null | grep -qxF "$1"
 }
 
-# Copy details, the third entry of the result line's menu. Qt takes a second
-# right press at the same spot within the double-click time for a double
-# click, which closes the menu that the first opened: the presses alternate
-# between two spots of the line.
-FL_SPOTS=("$FL_SPOT" "150 154")
-presses=0
+# Copy details, the third entry of the result line's menu.
 expect_details() {
-    right_press "${FL_SPOTS[presses++ % 2]}"
-    wait_until 10 "the result line's menu to open" menus_shown 1
+    open_result_menu
     xdotool key Down Down Down Return
     wait_until 10 "the menu to close" menus_shown 0
     wait_until 10 "the details to hold \"$1\"" details_hold "$1"

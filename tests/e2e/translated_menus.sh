@@ -75,8 +75,7 @@ expect_result_copy() {
     type_text 10n
     xdotool key Return
     printf 'before' | xclip -selection clipboard
-    right_press "$FL_SPOT"
-    wait_until 10 "the result line's menu to open" menus_shown 1
+    open_result_menu
     xdotool key "$key"
     wait_until 10 "the entry under $key to close the menu" menus_shown 0
     wait_until 10 "the entry under $key to copy the result" clipboard_is "$2"
