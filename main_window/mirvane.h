@@ -133,7 +133,8 @@ private:
     QAction *ComputeCommand;
 
     bool OnTopFlag = false;
-    // LValue, CValue and what the Parts keep per field are the fields' own.
+    // LValue, CValue and the rest of what the window keeps for each field are
+    // the fields' own.
 
     // Kept in the settings with the window's place.
     Series StandardSeries;
