@@ -40,7 +40,7 @@ bool ComputationAllowed(double inductanceNumber, double capacitanceNumber)
 std::optional<double> ResonantFrequency(double inductance, double capacitance)
 {
     const double product = inductance * capacitance;
-    if (!(product > 0) || !std::isfinite(product))
+    if (!PositiveFinite(product))
         return std::nullopt;
     return 1 / (std::sqrt(product) * TwoPi);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cmath>
 #include <optional>
 
 // Not 2π itself: the circuit formula has always used this twelve-decimal value.
@@ -11,6 +12,13 @@ inline constexpr double TwoPi = 6.283185307178;
 // Whether the leading numbers of the two field texts allow a computation:
 // their product must be positive. The stored values may still disagree.
 bool ComputationAllowed(double inductanceNumber, double capacitanceNumber);
+
+// A value that the computations take: greater than zero and finite, so not
+// NaN either.
+inline bool PositiveFinite(double value)
+{
+    return value > 0 && std::isfinite(value);
+}
 
 // f = 1 / (2π·√(L·C)) in hertz, or nothing when L·C is not a positive finite
 // double, so that no infinity or NaN ever reaches the display.

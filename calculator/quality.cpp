@@ -18,7 +18,7 @@ std::optional<QString> QualityText(double reactance, double frequency, double re
                                    QStringView decimalPoint)
 {
     const double quality = reactance / resistance;
-    if (!(resistance > 0) || !std::isfinite(resistance) || !std::isfinite(quality))
+    if (!PositiveFinite(resistance) || !std::isfinite(quality))
         return std::nullopt;
     const QString separator = decimalPoint.toString();
     if (quality < RingingQ) {

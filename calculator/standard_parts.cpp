@@ -66,11 +66,6 @@ Connection SummedConnection(Quantity quantity)
     return quantity == Quantity::Capacitance ? Connection::InParallel : Connection::InSeries;
 }
 
-bool Usable(double value)
-{
-    return value > 0 && std::isfinite(value);
-}
-
 // The partner that would hit the value exactly: 0 where the part alone is
 // already past it in a sum, and infinity where it is in a reciprocal sum.
 double ExactPartner(double part, double value, bool summed)
@@ -86,7 +81,7 @@ double ExactPartner(double part, double value, bool summed)
 std::optional<UnitEntry> NearestStandard(Quantity quantity, Series series, double value,
                                          QStringView decimalPoint)
 {
-    if (!Usable(value))
+    if (!PositiveFinite(value))
         return std::nullopt;
     const Candidates candidates = CandidatesFor(quantity, series, value);
     const std::vector<double> &values = candidates.values;
@@ -106,7 +101,7 @@ std::optional<UnitEntry> NearestStandard(Quantity quantity, Series series, doubl
 std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, double value,
                                              QStringView decimalPoint)
 {
-    if (!Usable(value))
+    if (!PositiveFinite(value))
         return std::nullopt;
     const Candidates candidates = CandidatesFor(quantity, series, value);
     const std::vector<double> &values = candidates.values;

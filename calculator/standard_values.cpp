@@ -1,5 +1,6 @@
 #include "calculator/standard_values.h"
 
+#include "calculator/frequency.h"
 #include "calculator/leading_number.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ Series SeriesNamed(QStringView name)
 std::optional<UnitEntry> StandardStep(Quantity quantity, Series series, double value, Step step,
                                       DecimalSeparator separator)
 {
-    if (!(value > 0) || !std::isfinite(value))
+    if (!PositiveFinite(value))
         return std::nullopt;
     const Table &table = TableOf(series);
     const Place place = PlaceOf(table, value);

@@ -8,15 +8,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-bool PositiveFinite(double value)
-{
-    return value > 0 && std::isfinite(value);
-}
-
-} // namespace
-
 std::optional<double> TargetFrequency(QStringView text, Comma comma)
 {
     const std::optional<PrefixedNumber> number = ReadPrefixedNumber(text, u"mkKMG", comma);
