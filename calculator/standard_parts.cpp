@@ -35,6 +35,8 @@ Candidates CandidatesFor(Quantity quantity, Series series, double value)
     const int beyond = std::min(decade + DecadesAround + 1, BeyondPower);
     Candidates candidates{StandardValues(series, lowest, beyond), {}};
     candidates.values.reserve(candidates.decimals.size());
+    // One pow a decade rather than one a value: with one a value, pow takes
+    // most of the search's time (bench/pairs.cpp).
     int exponent = 0;
     double scale = 1;
     for (std::size_t i = 0; i < candidates.decimals.size(); ++i) {
