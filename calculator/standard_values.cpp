@@ -34,12 +34,14 @@ struct Table
     QStringView name;
     std::span<const short> values;
     int digits;
+    double tolerance;
 };
 
 const Table &TableOf(Series series)
 {
     static constexpr Table tables[] = {
-        {u"E6", E6, 2}, {u"E12", E12, 2}, {u"E24", E24, 2}, {u"E48", E48, 3}, {u"E96", E96, 3},
+        {u"E6", E6, 2, 0.2},    {u"E12", E12, 2, 0.1},  {u"E24", E24, 2, 0.05},
+        {u"E48", E48, 3, 0.02}, {u"E96", E96, 3, 0.01},
     };
     return tables[int(series)];
 }
@@ -91,6 +93,11 @@ Place PlaceOf(const Table &table, double value)
 QStringView SeriesName(Series series)
 {
     return TableOf(series).name;
+}
+
+double SeriesTolerance(Series series)
+{
+    return TableOf(series).tolerance;
 }
 
 Series SeriesNamed(QStringView name)

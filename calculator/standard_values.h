@@ -16,6 +16,10 @@ inline constexpr Series AllSeries[] = {Series::E6, Series::E12, Series::E24, Ser
 // "E6" to "E96".
 QStringView SeriesName(Series series);
 
+// How far a part sold in the series may lie from its value, as a fraction:
+// 0.2 for E6, 0.1 for E12, 0.05 for E24, 0.02 for E48, 0.01 for E96.
+double SeriesTolerance(Series series);
+
 // The series of that name, blanks around it and letter case aside; E12 for
 // any other text.
 Series SeriesNamed(QStringView name);

@@ -6,15 +6,9 @@
 
 #include <cmath>
 
-double Tolerance(Series series)
-{
-    static constexpr double tolerances[] = {0.2, 0.1, 0.05, 0.02, 0.01};
-    return tolerances[int(series)];
-}
-
 QString ToleranceBandText(Series series, double frequency, QStringView decimalPoint)
 {
-    const double tolerance = Tolerance(series);
+    const double tolerance = SeriesTolerance(series);
     return QCoreApplication::translate("TankFigures", "With %1 parts (\u00B1%2 %): %3 to %4")
         .arg(SeriesName(series).toString(), QString::number(std::lround(tolerance * 100)),
              FrequencyText(frequency / (1 + tolerance), decimalPoint),
