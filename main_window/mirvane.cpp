@@ -237,7 +237,7 @@ void Mirvane::CT_GotFocus()
     CT->setText(QString());
 }
 
-// A frequency typed in place of the quantity has letters of its own.
+// An entry typed in place of the quantity has letters of its own.
 std::optional<QString> Mirvane::Field_Change(Field *field, const QString &Text)
 {
     if (Entering(field))
