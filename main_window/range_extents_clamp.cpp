@@ -84,7 +84,12 @@ bool RangeExtentsClamp::handleMessage(const QDBusMessage &message,
         && (message.interface().isEmpty()
             || message.interface() == "org.freedesktop.DBus.Introspectable"_L1))
         return false;
-    if (const QDBusError refused = refusal(message); refused.isValid()) {
+    // An object that is gone declares nothing, and the adaptor refuses it
+    // before it reads any argument.
+    const QString introspection = adaptor->introspect(message.path());
+    if (introspection.isEmpty())
+        return adaptor->handleMessage(message, connection);
+    if (const QDBusError refused = refusal(message, declared(introspection)); refused.isValid()) {
         connection.send(message.createErrorReply(refused));
         return true;
     }
@@ -115,9 +120,8 @@ bool RangeExtentsClamp::handleMessage(const QDBusMessage &message,
     return adaptor->handleMessage(message, connection);
 }
 
-QDBusError RangeExtentsClamp::refusal(const QDBusMessage &message)
+QDBusError RangeExtentsClamp::refusal(const QDBusMessage &message, const Declared &object)
 {
-    const Declared &object = declared(message.path());
     const QString signature = message.signature();
     // The adaptor takes a property as the method named "Get" or "Set" and
     // the property's name, with the message's arguments: a name that is
@@ -135,7 +139,13 @@ QDBusError RangeExtentsClamp::refusal(const QDBusMessage &message)
                     u"No such property to %1"_s.arg(get ? u"get"_s : u"set"_s)};
         return {};
     }
-    const auto method = object.methods.constFind(message.interface() + u'.' + message.member());
+    const QString name = message.interface() + u'.' + message.member();
+    // The one method that the adaptor answers without declaring it, which
+    // every client asks.
+    if (name == "org.a11y.atspi.Accessible.GetInterfaces"_L1)
+        return signature.isEmpty() ? QDBusError()
+                                   : QDBusError(QDBusError::InvalidArgs, u"Takes ()"_s);
+    const auto method = object.methods.constFind(name);
     if (method == object.methods.cend())
         return {QDBusError::UnknownMethod, u"No such method"_s};
     if (*method != signature)
@@ -143,9 +153,8 @@ QDBusError RangeExtentsClamp::refusal(const QDBusMessage &message)
     return {};
 }
 
-const RangeExtentsClamp::Declared &RangeExtentsClamp::declared(const QString &path)
+const RangeExtentsClamp::Declared &RangeExtentsClamp::declared(const QString &xml)
 {
-    const QString xml = adaptor->introspect(path);
     if (const auto known = declarations.constFind(xml); known != declarations.cend())
         return *known;
     Declared object;

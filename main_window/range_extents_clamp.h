@@ -50,9 +50,10 @@ private:
     };
 
     void standInFront();
-    const Declared &declared(const QString &path);
+    // What the adaptor's introspection of an object declares.
+    const Declared &declared(const QString &introspection);
     // Why the adaptor cannot take the message, or no error when it can.
-    QDBusError refusal(const QDBusMessage &message);
+    static QDBusError refusal(const QDBusMessage &message, const Declared &object);
     bool forwardRangeExtents(const QDBusMessage &message, const QDBusConnection &connection);
 
     QPointer<QDBusVirtualObject> adaptor;
