@@ -508,12 +508,16 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
         return store.mode && !store.cut && withEntries(store.bytes) == store.bytes;
     };
 
-    const QByteArray folder = FolderOf(path);
-    if (const QByteArray problem = MakeFolder(folder); !problem.isEmpty())
-        return fail("cannot create the folder " + Shown(folder) + ": " + problem);
     const std::optional<QByteArray> target = StoreTarget(path);
     if (!target)
         return fail(Reason(ELOOP));
+    // Most closes change nothing; the file then keeps its inode and its
+    // time, and no folder or lock file is made for it.
+    if (unchanged(ReadStore(*target)))
+        return true;
+    const QByteArray folder = FolderOf(path);
+    if (const QByteArray problem = MakeFolder(folder); !problem.isEmpty())
+        return fail("cannot create the folder " + Shown(folder) + ": " + problem);
     // Beside the file that the rename replaces, so that two links to one
     // store take one lock.
     StoreLock lock(*target + ".lock");
@@ -524,7 +528,6 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
     const Store store = ReadStore(*target);
     if (!store.problem.isEmpty())
         return fail(store.problem);
-    // Most closes change nothing; the file then keeps its inode and its time.
     if (unchanged(store))
         return true;
     QByteArray text = withEntries(store.bytes);

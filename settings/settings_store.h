@@ -61,7 +61,7 @@ struct Setting
 // Sets the entries, in order, in [section] of the store of `application`,
 // creating its folder and file where needed, and replaces the file as a whole
 // with the result; where the result equals the file's bytes, nothing is
-// written, and the file keeps its inode and modification time. A
+// written or created, and the file keeps its inode and modification time. A
 // folder that it creates is readable by its owner only (0700). A link at the
 // store's path is followed, also to a file that does not exist yet, so that
 // it stays a link. A lock file beside the file that is replaced (the link's

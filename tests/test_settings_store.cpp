@@ -1181,6 +1181,11 @@ private slots:
         QCOMPARE(StatusOf(storePath()).st_ino, before.st_ino);
         QCOMPARE(StatusOf(storePath()).st_mtim.tv_sec, before.st_mtim.tv_sec);
         QCOMPARE(FileBytes(storePath()), text);
+        // Nor is a lock file made where none was.
+        QCOMPARE(QFileInfo(storePath())
+                     .dir()
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"Mirvane.conf"_s});
     }
 
     void save_gives_up_on_a_lock_held_too_long()
