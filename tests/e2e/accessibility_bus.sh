@@ -2,7 +2,7 @@
 # their own: a private session bus, at-spi-bus-launcher and
 # at-spi2-registryd, with no service started on demand, so that nothing is
 # left running afterwards. The program then finds the bus as it finds a
-# desktop's.
+# desktop's. Orca, when started, speaks into its debug log alone.
 SESSION_BUS_PID= LAUNCHER_PID= REGISTRY_PID= LISTENER_PID= ORCA_PID=
 
 children_of() {
@@ -91,4 +91,29 @@ CONF
     /usr/libexec/at-spi2-registryd >"$WORK/registryd.log" 2>&1 &
     REGISTRY_PID=$!
     wait_until 20 "the accessibility registry" registry_running
+}
+
+# The text with each run of blanks and line breaks as one blank: Orca's log
+# indents the further lines of an utterance.
+squeezed() {
+    tr -s ' \n' '  '
+}
+
+orca_spoke() {
+    local log said
+    log=$(squeezed <"$WORK/orca.log" 2>/dev/null) || return 1
+    said=$(printf '%s' "$1" | squeezed)
+    [[ $log == *"SPEECH OUTPUT: '$said'"* ]]
+}
+
+# expect_spoken TEXT: Orca has said TEXT as one utterance.
+expect_spoken() {
+    wait_until 20 "Orca to say \"$1\"" orca_spoke "$1"
+}
+
+start_orca() {
+    /usr/bin/python3 "$(dirname "$0")/orca_log.py" "$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
+    ORCA_PID=$!
+    expect_spoken "Screen reader on."
+    grep -q "SPEECH: Not available" "$WORK/orca.log" || fail "Orca found a speech server"
 }

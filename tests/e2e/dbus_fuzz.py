@@ -3,6 +3,7 @@
 # accessibility bus, as read from their introspection, with the arguments
 # missing, extra, of the wrong type and at their extremes:
 #   dbus_fuzz.py BUS PID [SKIP]
+#   dbus_fuzz.py BUS PID --expected    makes only the calls of EXPECTED
 # BUS is the accessibility bus's address and PID the program's process; an
 # object named SKIP (the close button) is spared the action that would end
 # the program. Every call must be answered, with a reply or an error, within
@@ -205,6 +206,7 @@ def object_name(bus, name, path):
 def main():
     address, pid = sys.argv[1], int(sys.argv[2])
     skip = sys.argv[3] if len(sys.argv) > 3 else None
+    only_expected = skip == "--expected"
     bus = Gio.DBusConnection.new_for_address_sync(
         address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
         | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
@@ -223,6 +225,8 @@ def main():
             for row in EXPECTED:
                 expect(bus, name, path, *row)
                 calls += 1
+        if only_expected:
+            continue
         for interface_name, interface in interfaces.items():
             methods = [(method.get("name"),
                         [arg.get("type") for arg in method.iter("arg")

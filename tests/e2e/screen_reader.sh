@@ -29,24 +29,6 @@ fail() {
     harness_fail "$@"
 }
 
-# The text with each run of blanks and line breaks as one blank: Orca's log
-# indents the further lines of an utterance.
-squeezed() {
-    tr -s ' \n' '  '
-}
-
-orca_spoke() {
-    local log said
-    log=$(squeezed <"$WORK/orca.log" 2>/dev/null) || return 1
-    said=$(printf '%s' "$1" | squeezed)
-    [[ $log == *"SPEECH OUTPUT: '$said'"* ]]
-}
-
-# expect_spoken TEXT: Orca has said TEXT as one utterance.
-expect_spoken() {
-    wait_until 20 "Orca to say \"$1\"" orca_spoke "$1"
-}
-
 utterances() {
     grep -cF "SPEECH OUTPUT: '$1'" "$WORK/orca.log" 2>/dev/null || true
 }
@@ -64,13 +46,6 @@ expect_spoken_times() {
 # ends with LINE; its log continues such an utterance on lines of their own.
 expect_spoken_last() {
     wait_until 20 "Orca to say lines that end with \"$1\"" grep -qF "$1'{" "$WORK/orca.log"
-}
-
-start_orca() {
-    /usr/bin/python3 "$(dirname "$0")/orca_log.py" "$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
-    ORCA_PID=$!
-    expect_spoken "Screen reader on."
-    grep -q "SPEECH: Not available" "$WORK/orca.log" || fail "Orca found a speech server"
 }
 
 heard() {
