@@ -10,6 +10,9 @@ FieldEntry::FieldEntry(Field *field, const Asking &asking)
     : QObject(field)
     , entered(field)
     , textBefore(field->text())
+    , selectionStart(field->selectionStart())
+    , selectionLength(field->selectionLength())
+    , caret(field->cursorPosition())
 {
     field->setPlaceholderText(asking.placeholder);
     field->setAccessibleDescription(asking.description);
@@ -38,6 +41,14 @@ void FieldEntry::end(const QString &text)
 void FieldEntry::giveBack()
 {
     end(textBefore);
+    // A selection keeps the end that the caret was at; losing the focus
+    // then drops it, as it drops any field's, and leaves the caret.
+    if (selectionStart < 0)
+        entered->setCursorPosition(caret);
+    else if (caret == selectionStart)
+        entered->setSelection(selectionStart + selectionLength, -selectionLength);
+    else
+        entered->setSelection(selectionStart, selectionLength);
     emit givenBack(textBefore);
 }
 

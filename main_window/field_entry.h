@@ -64,4 +64,9 @@ private:
 
     Field *entered;
     QString textBefore;
+    // The selection and caret that the field had, which ending the entry
+    // without taking one gives back with its text.
+    int selectionStart;
+    int selectionLength;
+    int caret;
 };

@@ -46,6 +46,18 @@ void PreferX11()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// Qt 6.4 reads whether the desktop's accessibility is on only while it
+// starts: a screen reader started later would never reach the program, as
+// the at-spi bus launcher's change of org.a11y.Status goes unheard. So the
+// program joins the accessibility bus wherever there is one, as GTK's
+// programs do; with no screen reader listening, little goes over it. A
+// user's own setting of the variable stands.
+void JoinAccessibilityBusAlways()
+{
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -58,6 +70,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = AnswerCommandLine(argc, argv, language, outputClosed))
         return *status;
     PreferX11();
+    JoinAccessibilityBusAlways();
     WatchForUnreachableDisplay(language);
     QApplication application(argc, argv);
     EndWatchForUnreachableDisplay();

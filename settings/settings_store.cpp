@@ -282,16 +282,6 @@ std::optional<QByteArray> StoreTarget(const QByteArray &path)
     return std::nullopt;
 }
 
-// A name beside the store that nothing holds yet, not even a dangling link.
-QByteArray FreeName(const QByteArray &base)
-{
-    QByteArray name = base;
-    struct stat status = {};
-    for (int n = 2; ::lstat(name.constData(), &status) == 0; ++n)
-        name = base + '.' + QByteArray::number(n);
-    return name;
-}
-
 // Makes the folder and those above it that are missing, each readable by its
 // owner only, as the XDG base directory rules ask; returns why it could not,
 // or nothing. Not std::filesystem::create_directories or QDir::mkpath: they
@@ -509,13 +499,25 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
         qWarning("Cannot save the settings to %s: %s", Shown(path).constData(), reason.constData());
         return false;
     };
+    const auto withEntries = [&](QByteArray text) {
+        for (const Setting &setting : entries)
+            text = IniWithValue(text, section, setting.key, setting.value);
+        return text;
+    };
+    const auto unchanged = [&](const Store &store) {
+        return store.mode && !store.cut && withEntries(store.bytes) == store.bytes;
+    };
 
-    const QByteArray folder = FolderOf(path);
-    if (const QByteArray problem = MakeFolder(folder); !problem.isEmpty())
-        return fail("cannot create the folder " + Shown(folder) + ": " + problem);
     const std::optional<QByteArray> target = StoreTarget(path);
     if (!target)
         return fail(Reason(ELOOP));
+    // Most closes change nothing; the file then keeps its inode and its
+    // time, and no folder or lock file is made for it.
+    if (unchanged(ReadStore(*target)))
+        return true;
+    const QByteArray folder = FolderOf(path);
+    if (const QByteArray problem = MakeFolder(folder); !problem.isEmpty())
+        return fail("cannot create the folder " + Shown(folder) + ": " + problem);
     // Beside the file that the rename replaces, so that two links to one
     // store take one lock.
     StoreLock lock(*target + ".lock");
@@ -526,12 +528,15 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
     const Store store = ReadStore(*target);
     if (!store.problem.isEmpty())
         return fail(store.problem);
-    QByteArray text = store.bytes;
-    for (const Setting &setting : entries)
-        text = IniWithValue(text, section, setting.key, setting.value);
-    // Most closes change nothing; the file then keeps its inode and its time.
-    if (store.mode && !store.cut && text == store.bytes)
+    if (unchanged(store))
         return true;
+    QByteArray text = withEntries(store.bytes);
+    // A store larger than the next start reads would lose the entries that
+    // lie beyond, and set itself aside again at every close: it is kept
+    // whole under a second name, and the new one holds the entries alone.
+    const bool setAside = store.cut || text.size() > MaximumSize;
+    if (text.size() > MaximumSize)
+        text = withEntries({});
 
     // The new text is written beside the file it replaces, under one fixed
     // name, and renamed over it. Not QSaveFile: the random name of its new
@@ -545,22 +550,23 @@ bool WriteSettings(QStringView application, QStringView section, const QList<Set
         ::unlink(temporary.constData());
         return fail(problem);
     }
-    // The new file holds only the part of a cut store that was read; the
-    // old one, every byte of it, stays under a name of its own. A second
-    // name for it, and then one rename over the store, so that a save cut
-    // short at any point leaves the store's name to the old file or the new.
-    const QByteArray setAside = store.cut ? FreeName(*target + ".too-large") : QByteArray();
-    if (store.cut && ::link(target->constData(), setAside.constData()) != 0) {
+    // The old file, every byte of it, stays under a name of its own, in
+    // place of the one that an earlier save set aside, so that the copies
+    // never multiply. A second name for it, and then one rename over the
+    // store, so that a save cut short at any point leaves the store's name
+    // to the old file or the new.
+    const QByteArray tooLarge = *target + ".too-large";
+    if (setAside
+        && ((::unlink(tooLarge.constData()) != 0 && errno != ENOENT)
+            || ::link(target->constData(), tooLarge.constData()) != 0)) {
         const QByteArray reason = Reason(errno);
         ::unlink(temporary.constData());
-        return fail("cannot keep the file, larger than " + QByteArray::number(MaximumSize)
-                    + " bytes, as " + Shown(setAside) + ": " + reason);
+        return fail("cannot keep the file, too large to be read whole, as " + Shown(tooLarge) + ": "
+                    + reason);
     }
     if (::rename(temporary.constData(), target->constData()) != 0) {
         const QByteArray reason = Reason(errno);
         ::unlink(temporary.constData());
-        if (store.cut)
-            ::unlink(setAside.constData());
         return fail(reason);
     }
     if (const QByteArray problem = SyncFolder(FolderOf(*target)); !problem.isEmpty())

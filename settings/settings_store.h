@@ -61,27 +61,30 @@ struct Setting
 // Sets the entries, in order, in [section] of the store of `application`,
 // creating its folder and file where needed, and replaces the file as a whole
 // with the result; where the result equals the file's bytes, nothing is
-// written and the file keeps its inode and modification time. A folder that
-// it creates is readable by its owner only (0700). A link at the store's path
-// is followed, also to a file that does not exist yet, so that it stays a
-// link. A lock file beside the file that is replaced (the link's target),
-// "<store>.lock", which is never removed, is locked with flock() so that two
-// writers, also through two links to one store, cannot lose each other's
-// entries: a live holder is waited for, for up to 5 s, after which the save
-// fails, and the kernel frees the lock of a holder that has ended. Under the
-// lock, whatever stands at the temporary name "<store>.saving" (a file a
-// killed save left, a link, an empty folder) is removed, and a file of the
-// program's own is created there, with the old file's permissions, written,
-// synced and renamed over the store, and the folder is synced. A store that
-// exists but cannot be read (unreadable, not a regular file) is left as it is
-// rather than overwritten; a lock file that is not a regular file (a folder,
-// a named pipe, a device, a link) is not used, and the save fails at once.
-// Nothing that the save opens can block it. A store larger than 1 MiB is kept
-// beside the new one, which holds what ReadSettingsText gives of it: the old
-// file gets a second name, the store's followed by ".too-large", or by
-// ".too-large.2" and so on where that is taken, before the one rename, so
-// that the store's name holds the old file or the new, whole, at every
-// moment. On any failure the old file stays untouched, one line naming the
-// file (a byte that is not UTF-8 as \xNN) and the reason (a full disk named
-// as such) goes to the warning log (standard error) and the result is false.
+// written or created, and the file keeps its inode and modification time. A
+// folder that it creates is readable by its owner only (0700). A link at the
+// store's path is followed, also to a file that does not exist yet, so that
+// it stays a link. A lock file beside the file that is replaced (the link's
+// target), "<store>.lock", which is never removed, is locked with flock() so
+// that two writers, also through two links to one store, cannot lose each
+// other's entries: a live holder is waited for, for up to 5 s, after which
+// the save fails, and the kernel frees the lock of a holder that has ended.
+// Under the lock, whatever stands at the temporary name "<store>.saving" (a
+// file a killed save left, a link, an empty folder) is removed, and a file of
+// the program's own is created there, with the old file's permissions,
+// written, synced and renamed over the store, and the folder is synced. A
+// store that exists but cannot be read (unreadable, not a regular file) is
+// left as it is rather than overwritten; a lock file that is not a regular
+// file (a folder, a named pipe, a device, a link) is not used, and the save
+// fails at once. Nothing that the save opens can block it. The store never
+// grows beyond what ReadSettingsText reads whole: where the old file is
+// larger, or the result would be, the old file is kept under a second name,
+// the store's followed by ".too-large", in place of any file an earlier save
+// kept there, before the one rename, so that the store's name holds the old
+// file or the new, whole, at every moment; the new store then holds what
+// ReadSettingsText gave of the old with the entries set, or, where that is
+// still too large, the section with the entries alone. On any failure the
+// old file stays untouched, one line naming the file (a byte that is not
+// UTF-8 as \xNN) and the reason (a full disk named as such) goes to the
+// warning log (standard error) and the result is false.
 bool WriteSettings(QStringView application, QStringView section, const QList<Setting> &entries);

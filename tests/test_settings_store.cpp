@@ -724,18 +724,17 @@ private slots:
     void save_sets_large_file_aside_data()
     {
         QTest::addColumn<QStringList>("taken");
-        QTest::addColumn<QString>("setAside");
 
-        QTest::newRow("first time") << QStringList() << u"Mirvane.conf.too-large"_s;
-        QTest::newRow("names taken")
-            << QStringList{u"Mirvane.conf.too-large"_s, u"Mirvane.conf.too-large.2"_s}
-            << u"Mirvane.conf.too-large.3"_s;
+        QTest::newRow("first time") << QStringList();
+        // The copy that an earlier save set aside is replaced; names that
+        // older saves numbered are left as they are.
+        QTest::newRow("one set aside before")
+            << QStringList{u"Mirvane.conf.too-large"_s, u"Mirvane.conf.too-large.2"_s};
     }
 
     void save_sets_large_file_aside()
     {
         QFETCH(QStringList, taken);
-        QFETCH(QString, setAside);
         const QDir folder = QFileInfo(storePath()).dir();
         const QByteArray old =
             "; mine\n[Setari]\nTop= 1500\nOnTop= 0\n"_ba + Padding(Limit) + "[End]\n";
@@ -746,15 +745,72 @@ private slots:
         QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}, {u"Left"_s, u"-150"_s}}));
 
         QCOMPARE(FileBytes(storePath()), "; mine\n[Setari]\nTop= 1230\nOnTop= 0\nLeft=-150\n"_ba);
-        QCOMPARE(FileBytes(folder.filePath(setAside)), old);
-        for (const QString &name : taken)
+        QCOMPARE(FileBytes(folder.filePath(u"Mirvane.conf.too-large"_s)), old);
+        for (const QString &name : taken.sliced(std::min<qsizetype>(taken.size(), 1)))
             QCOMPARE(FileBytes(folder.filePath(name)), name.toUtf8());
         // The next start reads the new store, and the next save is an ordinary one.
         const QByteArray text = ReadSettingsText(App);
         QCOMPARE(ReadSetting(text, Section, u"Top"_s, u"0"_s), u" 1230"_s);
         QVERIFY(WriteSettings(App, Section, {{u"Top"_s, u" 15"_s}}));
-        // The store, the file set aside and the lock file.
-        QCOMPARE(folder.entryList(QDir::Files).size(), taken.size() + 3);
+        // The store, the file set aside, the older one and the lock file.
+        QCOMPARE(folder.entryList(QDir::Files).size(), std::max<qsizetype>(taken.size(), 1) + 2);
+    }
+
+    // A store just under, at and just over the size that is read, with the
+    // program's section missing, first or last.
+    void store_at_the_size_limit_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<QString>("where");
+        // What the start reads of Top: a line that the limit cuts is not read.
+        QTest::addColumn<QString>("top");
+        for (const qsizetype size : {Limit - 1, Limit, Limit + 1}) {
+            for (const QString &where : {u"missing"_s, u"first"_s, u"last"_s}) {
+                const QString by = size < Limit ? u"under"_s : size == Limit ? u"at"_s : u"over"_s;
+                QTest::addRow("%s the limit, section %s", qPrintable(by), qPrintable(where))
+                    << size << where << (where == u"missing"_s ? u"0"_s : u" 1500"_s);
+            }
+        }
+        QTest::newRow("section past the limit") << 2 * Limit << u"last"_s << u"0"_s;
+    }
+
+    // Every start reads the place back, and five closes leave at most one
+    // copy set aside.
+    void store_at_the_size_limit()
+    {
+        QFETCH(qsizetype, size);
+        QFETCH(QString, where);
+        QFETCH(QString, top);
+        const QByteArray section = "[Setari]\nTop= 1500\nLeft= 3000\nOnTop= 0\n"_ba;
+        const QByteArray old = where == u"missing"_s ? Padding(size)
+                               : where == u"first"_s ? section + Padding(size - section.size())
+                                                     : Padding(size - section.size()) + section;
+        QCOMPARE(old.size(), size);
+        PutFile(storePath(), old);
+        QCOMPARE(ReadSetting(ReadSettingsText(App), Section, u"Top"_s, u"0"_s), top);
+
+        const QDir folder = QFileInfo(storePath()).dir();
+        const auto setAside = [&folder] {
+            return folder.entryList({u"Mirvane.conf.too-large*"_s}, QDir::Files);
+        };
+        for (int close = 1; close <= 5; ++close) {
+            // The same lengths as the section's own values.
+            const QString saved = u" %1"_s.arg(1000 + close);
+            QVERIFY(WriteSettings(
+                App, Section, {{u"Top"_s, saved}, {u"Left"_s, u" 3210"_s}, {u"OnTop"_s, u"-1"_s}}));
+            QVERIFY(QFileInfo(storePath()).size() <= Limit);
+            const QByteArray text = ReadSettingsText(App);
+            QCOMPARE(ReadSetting(text, Section, u"Top"_s, u"0"_s), saved);
+            QCOMPARE(ReadSetting(text, Section, u"left"_s, u"0"_s), u" 3210"_s);
+            QCOMPARE(ReadSetting(text, Section, u"OnTop"_s, u"0"_s), u"-1"_s);
+            // Set aside when the old file was not read whole, or the save
+            // would have made it too large to be.
+            const bool keptAside = size > Limit || where == u"missing"_s;
+            QCOMPARE(setAside(),
+                     keptAside ? QStringList{u"Mirvane.conf.too-large"_s} : QStringList());
+            if (keptAside)
+                QCOMPARE(FileBytes(folder.filePath(setAside().constFirst())), old);
+        }
     }
 
     void failed_save_leaves_file_as_it_was_data()
@@ -1092,6 +1148,25 @@ private slots:
         QCOMPARE(FileBytes(m_dir->filePath(u"important.txt"_s)), "my notes\n"_ba);
     }
 
+    void failed_set_aside_leaves_the_large_store_as_it_was()
+    {
+        // Something of the user's at the set-aside name, which cannot be
+        // replaced by a file.
+        const QByteArray old = "[Setari]\nTop= 1500\n"_ba + Padding(Limit);
+        PutFile(storePath(), old);
+        const QString tooLarge = storePath() + u".too-large"_s;
+        PutFile(tooLarge + u"/inside"_s, "mine\n"_ba);
+
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(u"^Cannot save the settings to .*: cannot keep the file.*"_s));
+        QVERIFY(!WriteSettings(App, Section, {{u"Top"_s, u" 1230"_s}}));
+
+        QCOMPARE(FileBytes(storePath()), old);
+        QCOMPARE(FileBytes(tooLarge + u"/inside"_s), "mine\n"_ba);
+        QVERIFY(!QFileInfo::exists(storePath() + u".saving"_s));
+    }
+
     void unchanged_save_writes_nothing()
     {
         const QByteArray text = "; mine\n[Setari]\nTop= 1230\n"_ba;
@@ -1106,6 +1181,11 @@ private slots:
         QCOMPARE(StatusOf(storePath()).st_ino, before.st_ino);
         QCOMPARE(StatusOf(storePath()).st_mtim.tv_sec, before.st_mtim.tv_sec);
         QCOMPARE(FileBytes(storePath()), text);
+        // Nor is a lock file made where none was.
+        QCOMPARE(QFileInfo(storePath())
+                     .dir()
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"Mirvane.conf"_s});
     }
 
     void save_gives_up_on_a_lock_held_too_long()

@@ -164,25 +164,44 @@ private slots:
     void ending_the_entry_gives_the_field_back_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("Escape") << "Escape";
-        QTest::newRow("Tab") << "Tab";
-        QTest::newRow("a click on the background") << "background";
-        QTest::newRow("a click on the result line") << "FL";
-        QTest::newRow("a click into the other field") << "LT";
-        QTest::newRow("another window") << "window";
+        // What stays selected: a field that loses the focus shows none.
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("Escape") << "Escape"
+                                << "0 n";
+        QTest::newRow("Escape after a refusal") << "refusal"
+                                                << "0 n";
+        QTest::newRow("Tab") << "Tab"
+                             << "";
+        QTest::newRow("a click on the background") << "background"
+                                                   << "0 n";
+        QTest::newRow("a click on the result line") << "FL"
+                                                    << "0 n";
+        QTest::newRow("a click into the other field") << "LT"
+                                                      << "";
+        QTest::newRow("another window") << "window"
+                                        << "0 n";
     }
 
-    // The text and the stored value are what they were before Ctrl+F, and the
-    // field takes unit letters again.
+    // The text, the caret and the stored value are what they were before
+    // Ctrl+F, and the field takes unit letters again.
     void ending_the_entry_gives_the_field_back()
     {
         QFETCH(QString, how);
+        QFETCH(QString, selected);
         typeInto(LT, "100u");
         typeInto(CT, "10n");
+        // "0 n" selected from its end back to the caret.
+        CT->setSelection(4, -3);
         QTest::keyClick(CT, Qt::Key_F, Qt::ControlModifier);
         QTest::keyClicks(CT, "455m");
         QCOMPARE(CT->text(), QStringLiteral("455m"));
         if (how == "Escape") {
+            QTest::keyClick(CT, Qt::Key_Escape);
+        } else if (how == "refusal") {
+            QTest::keyClick(CT, Qt::Key_Backspace);
+            QTest::keyClicks(CT, "x");
+            QTest::keyClick(CT, Qt::Key_Return);
+            QVERIFY(!CT->toolTip().isEmpty());
             QTest::keyClick(CT, Qt::Key_Escape);
         } else if (how == "Tab") {
             QTest::keyClick(CT, Qt::Key_Tab);
@@ -195,6 +214,8 @@ private slots:
             QTest::mouseClick(screen(), Qt::LeftButton, {}, centreOf(qPrintable(how)));
         }
         QCOMPARE(CT->text(), QStringLiteral("10 nF"));
+        QCOMPARE(CT->selectedText(), selected);
+        QCOMPARE(CT->cursorPosition(), 1);
         QCOMPARE(CT->placeholderText(), QString());
         // Tab and the click into LT have emptied it.
         typeInto(LT, "100u");
