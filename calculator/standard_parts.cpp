@@ -6,16 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
 
-// Powers of ten of the smallest part looked at and of the first one beyond.
+// Powers of ten of the smallest part looked at and of the largest, 1 H or 1 F,
+// which a step up from the value below reaches too.
 int LowestPower(Quantity quantity)
 {
     return quantity == Quantity::Inductance ? -9 : -15;
 }
-constexpr int BeyondPower = 0;
+constexpr int HighestPower = 0;
 
 // A trim two decades below the main part shifts the frequency by less than
 // the finest series' step; parts more than two decades above a value matter
@@ -32,8 +34,11 @@ Candidates CandidatesFor(Quantity quantity, Series series, double value)
 {
     const auto decade = static_cast<int>(std::floor(std::log10(value)));
     const int lowest = std::max(decade - DecadesAround, LowestPower(quantity));
-    const int beyond = std::min(decade + DecadesAround + 1, BeyondPower);
+    const int beyond = std::min(decade + DecadesAround + 1, HighestPower);
     Candidates candidates{StandardValues(series, lowest, beyond), {}};
+    if (beyond == HighestPower && lowest <= HighestPower)
+        candidates.decimals.push_back(
+            StandardValues(series, HighestPower, HighestPower + 1).front());
     candidates.values.reserve(candidates.decimals.size());
     // One pow a decade rather than one a value: with one a value, pow takes
     // most of the search's time (bench/pairs.cpp).
@@ -55,6 +60,18 @@ Candidates CandidatesFor(Quantity quantity, Series series, double value)
 double Miss(double value, double target)
 {
     return std::abs(std::sqrt(target / value) - 1);
+}
+
+// The misses of a pair and of a part differ by more than the roundings of
+// their values: the doubles of two parts that add up to a third (15 uH and
+// 3 uH to 18 uH) make a sum a last bit off the third's double, a hair nearer
+// or farther, which must not count as a better part. Each value is a few
+// roundings from its decimal, and a miss goes as half a value's relative
+// error.
+bool TrulyNearer(double miss, double than)
+{
+    constexpr double Roundings = 8 * std::numeric_limits<double>::epsilon();
+    return miss + Roundings * (1 + than) < than;
 }
 
 double Combined(double a, double b, bool summed)
@@ -162,7 +179,7 @@ QStringList StandardPartLines(Quantity solved, Series series, double solvedValue
                                FrequencyText(*singleFrequency, decimalPoint))};
     const std::optional<StandardPair> pair =
         BestStandardPair(solved, series, solvedValue, decimalPoint);
-    if (!pair || !(Miss(pair->value, solvedValue) < Miss(single->value, solvedValue)))
+    if (!pair || !TrulyNearer(Miss(pair->value, solvedValue), Miss(single->value, solvedValue)))
         return lines;
     const std::optional<double> pairFrequency = ResonantFrequency(pair->value, other);
     if (!pairFrequency)

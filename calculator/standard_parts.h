@@ -23,7 +23,7 @@ struct StandardPair
 // nearest to the frequency that `value` tunes to, as the field shows it
 // (ShownEntry). The parts looked through are those of the two decades below
 // the value's decade, its own and the two above, no smaller than the field's
-// smallest unit over 1000 (1 fF, 1 nH) and below 1 F or 1 H. Nothing for a
+// smallest unit over 1000 (1 fF, 1 nH) and no larger than 1 F or 1 H. Nothing for a
 // value that is not positive and finite or where no part lies.
 std::optional<UnitEntry> NearestStandard(Quantity quantity, Series series, double value,
                                          QStringView decimalPoint);

@@ -79,6 +79,22 @@ private slots:
             << L << Series::E6 << 0.65 * 1E-6 << 100 * 1E-12 << "."
             << QStringList{"Nearest E6 part, 0.68 uH: 19.30 MHz",
                            "0.68 uH and 15 uH in parallel: 19.73 MHz"};
+        // Two parts whose sum is the nearest part itself, though the sum of
+        // the two doubles lands a rounding nearer to the value.
+        QTest::newRow("E24 18 uH, as 15 uH and 3 uH in series")
+            << L << Series::E24 << Solved(37516.9, 1 * 1E-6) << 1 * 1E-6 << "."
+            << QStringList{"Nearest E24 part, 18 uH: 37.513 KHz"};
+        QTest::newRow("E24 330 mH, as 300 mH and 30 mH in series")
+            << L << Series::E24 << 329.9 * 1E-3 << 1 * 1E-6 << "."
+            << QStringList{"Nearest E24 part, 330 mH: 277.05 Hz"};
+        QTest::newRow("E24 56 uF, as 43 uF and 13 uF in parallel")
+            << C << Series::E24 << 55.99 * 1E-6 << 1 * 1E-6 << "."
+            << QStringList{"Nearest E24 part, 56 uF: 21.268 KHz"};
+        // The top of the range is a part, as a step up reaches it.
+        QTest::newRow("E12 1 F") << C << Series::E12 << 999.9 * 1E-3 << 1 * 1E-6 << "."
+                                 << QStringList{"Nearest E12 part, 1000 mF: 159.15 Hz"};
+        QTest::newRow("E6 1 H") << L << Series::E6 << 1.0001 << 1 * 1E-6 << "."
+                                << QStringList{"Nearest E6 part, 1000 mH: 159.15 Hz"};
         QTest::newRow("far below any part")
             << C << Series::E12 << 1e-20 << 1.0 << "." << QStringList{};
         QTest::newRow("far above any part")
@@ -149,6 +165,62 @@ private slots:
                      qPrintable(QString::number(target) + u' ' + best->first.text + u' '
                                 + best->second.text));
         }
+    }
+
+    // An outside model in long double, from the decimals of the parts: a
+    // pair is shown exactly where it misses by less than the nearest part,
+    // by more than the long double's own roundings could account for. The
+    // targets are solves across two decades of frequency, as the issue's
+    // 37516.9 Hz with 1 uF, and the parts of the two decades around each.
+    void a_pair_is_shown_only_where_it_is_nearer_data()
+    {
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<Series>("series");
+        for (Series series : AllSeries) {
+            for (Quantity quantity : {Quantity::Inductance, Quantity::Capacitance}) {
+                QTest::addRow("%s %s", qPrintable(SeriesName(series).toString()),
+                              quantity == Quantity::Inductance ? "L" : "C")
+                    << quantity << series;
+            }
+        }
+    }
+
+    void a_pair_is_shown_only_where_it_is_nearer()
+    {
+        QFETCH(Quantity, quantity);
+        QFETCH(Series, series);
+        const double other = 1 * 1E-6;
+        int pairsShown = 0;
+        for (double frequency = 10 * 1E3; frequency < 1 * 1E6; frequency *= 1.0187) {
+            const double target = Solved(frequency, other);
+            const int decade = int(std::floor(std::log10(target)));
+            std::vector<long double> values;
+            for (const Decimal &decimal : StandardValues(series, decade - 2, decade + 3))
+                values.push_back(static_cast<long double>(decimal.digits)
+                                 * std::pow(10.0L, decimal.exponent));
+            const auto miss = [target](long double value) {
+                return std::fabs(std::sqrt(static_cast<long double>(target) / value) - 1);
+            };
+            long double nearest = INFINITY;
+            long double pair = INFINITY;
+            for (std::size_t a = 0; a < values.size(); ++a) {
+                nearest = std::min(nearest, miss(values[a]));
+                for (std::size_t b = a; b < values.size(); ++b) {
+                    const long double sum = values[a] + values[b];
+                    pair = std::min({pair, miss(sum), miss(values[a] * values[b] / sum)});
+                }
+            }
+            const QStringList lines = StandardPartLines(quantity, series, target, other, u".");
+            const std::optional<UnitEntry> single = NearestStandard(quantity, series, target, u".");
+            QVERIFY(single);
+            QVERIFY2(std::fabs(miss(static_cast<long double>(single->value)) - nearest) < 1e-12L,
+                     qPrintable(single->text));
+            const bool nearer = pair < nearest - 1e-12L;
+            QVERIFY2(lines.size() == (nearer ? 2 : 1), qPrintable(lines.join(u" / ")));
+            pairsShown += nearer;
+        }
+        // Most targets have a pair nearer than the nearest part.
+        QVERIFY(pairsShown > 50);
     }
 
     void values_of_decades()
