@@ -1,5 +1,8 @@
 #include "calculator/frequency.h"
 
+#include "calculator/decimal.h"
+#include "calculator/si_text.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -29,6 +32,33 @@ QString Shown(double number, QStringView unit, QStringView decimalPoint)
 {
     return TwoDecimals(number).replace(u'.', decimalPoint.toString()).append(unit);
 }
+
+// The number of a unit and its unit text, the ranges as the result line's.
+struct Scaled
+{
+    double number;
+    QStringView unit;
+};
+
+Scaled ScaledFrequency(double frequency)
+{
+    switch (FrequencyUnitOf(frequency)) {
+    case FrequencyUnit::Millihertz:
+        return {frequency * 1000, u" mHz"};
+    case FrequencyUnit::Hertz:
+        return {frequency, u" Hz"};
+    case FrequencyUnit::Kilohertz:
+        return {frequency / 1000, u" KHz"};
+    case FrequencyUnit::Megahertz:
+        return {frequency / 1E6, u" MHz"};
+    case FrequencyUnit::Gigahertz:
+        break;
+    }
+    return {frequency / 1E9, u" GHz"};
+}
+
+constexpr int FigureDigits = 5;
+constexpr int FigureDecimals = 2;
 
 } // namespace
 
@@ -60,17 +90,17 @@ FrequencyUnit FrequencyUnitOf(double frequency)
 
 QString FrequencyText(double frequency, QStringView decimalPoint)
 {
-    switch (FrequencyUnitOf(frequency)) {
-    case FrequencyUnit::Millihertz:
-        return Shown(frequency * 1000, u" mHz", decimalPoint);
-    case FrequencyUnit::Hertz:
-        return Shown(frequency, u" Hz", decimalPoint);
-    case FrequencyUnit::Kilohertz:
-        return Shown(frequency / 1000, u" KHz", decimalPoint);
-    case FrequencyUnit::Megahertz:
-        return Shown(frequency / 1E6, u" MHz", decimalPoint);
-    case FrequencyUnit::Gigahertz:
-        break;
-    }
-    return Shown(frequency / 1E9, u" GHz", decimalPoint);
+    const Scaled scaled = ScaledFrequency(frequency);
+    return Shown(scaled.number, scaled.unit, decimalPoint);
+}
+
+QString FigureFrequencyText(double frequency, QStringView decimalPoint)
+{
+    if (!(frequency >= 1E-3 && frequency < 1E12))
+        return SiText(frequency, u"Hz", decimalPoint);
+    const Scaled scaled = ScaledFrequency(frequency);
+    Decimal rounded = Significant(scaled.number, FigureDigits);
+    for (; rounded.exponent > -FigureDecimals; --rounded.exponent, ++rounded.count)
+        rounded.digits *= 10;
+    return PointText(rounded, 0).replace(u'.', decimalPoint.toString()).append(scaled.unit);
 }

@@ -34,3 +34,11 @@ FrequencyUnit FrequencyUnitOf(double frequency);
 // The frequency scaled to mHz, Hz, KHz, MHz or GHz with two decimals, the
 // given decimal separator, and halves rounded away from zero.
 QString FrequencyText(double frequency, QStringView decimalPoint);
+
+// A frequency as the figures under the result write it, with the digits that
+// tell it from a frequency near it: in the result line's unit, at least five
+// significant digits and two decimals, "7.0964 MHz", "455.29 KHz"; below
+// 1 mHz and from 1000 GHz on, beyond those units, four significant digits
+// and an SI prefix, "502.5 µHz" as SiText writes it. Never 0 for a frequency
+// that is not.
+QString FigureFrequencyText(double frequency, QStringView decimalPoint);

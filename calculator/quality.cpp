@@ -28,5 +28,5 @@ std::optional<QString> QualityText(double reactance, double frequency, double re
     }
     return QCoreApplication::translate("TankFigures", "Q %1, bandwidth %2")
         .arg(PointText(Significant(quality, 3), 0).replace(u'.', separator),
-             FrequencyText(frequency / quality, decimalPoint));
+             FigureFrequencyText(frequency / quality, decimalPoint));
 }

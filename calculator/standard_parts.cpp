@@ -176,7 +176,7 @@ QStringList StandardPartLines(Quantity solved, Series series, double solvedValue
         return {};
     QStringList lines{QCoreApplication::translate("TankFigures", "Nearest %1 part, %2: %3")
                           .arg(SeriesName(series).toString(), single->text,
-                               FrequencyText(*singleFrequency, decimalPoint))};
+                               FigureFrequencyText(*singleFrequency, decimalPoint))};
     const std::optional<StandardPair> pair =
         BestStandardPair(solved, series, solvedValue, decimalPoint);
     if (!pair || !TrulyNearer(Miss(pair->value, solvedValue), Miss(single->value, solvedValue)))
@@ -187,8 +187,8 @@ QStringList StandardPartLines(Quantity solved, Series series, double solvedValue
     const char *const text = pair->connection == Connection::InParallel
                                  ? QT_TRANSLATE_NOOP("TankFigures", "%1 and %2 in parallel: %3")
                                  : QT_TRANSLATE_NOOP("TankFigures", "%1 and %2 in series: %3");
-    lines.append(
-        QCoreApplication::translate("TankFigures", text)
-            .arg(pair->first.text, pair->second.text, FrequencyText(*pairFrequency, decimalPoint)));
+    lines.append(QCoreApplication::translate("TankFigures", text)
+                     .arg(pair->first.text, pair->second.text,
+                          FigureFrequencyText(*pairFrequency, decimalPoint)));
     return lines;
 }

@@ -150,6 +150,81 @@ private slots:
         QCOMPARE(ComputationAllowed(LeadingNumber(inductance), LeadingNumber(capacitance)),
                  allowed);
     }
+
+    // The figures' frequencies: five significant digits at least, two
+    // decimals at least, and beyond mHz and GHz four digits with an SI prefix.
+    void figure_digits_data()
+    {
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<QString>("decimalPoint");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a pair at 7.1 MHz") << 7096412.7 << "."
+                                           << "7.0964 MHz";
+        QTest::newRow("two decimals at least") << 455291.3 << "."
+                                               << "455.29 KHz";
+        QTest::newRow("decimal comma") << 455291.3 << ","
+                                       << "455,29 KHz";
+        QTest::newRow("a whole number") << 1E6 << "."
+                                        << "1.0000 MHz";
+        QTest::newRow("rounding carries") << 999.99999 << "."
+                                          << "1000.00 Hz";
+        QTest::newRow("below 1 Hz") << 0.05 << "."
+                                    << "0.050000 Hz";
+        QTest::newRow("in mHz") << 0.0050329 << "."
+                                << "5.0329 mHz";
+        QTest::newRow("1 mHz") << 1E-3 << "."
+                               << "1.0000 mHz";
+        QTest::newRow("below 1 mHz") << 5.0329E-4 << "." << QStringLiteral(u"503.3 \u00B5Hz");
+        QTest::newRow("far below, no false 0") << 1E-6 << "." << QStringLiteral(u"1.000 \u00B5Hz");
+        QTest::newRow("in GHz") << 5032921210.4 << "."
+                                << "5.0329 GHz";
+        QTest::newRow("from 1000 GHz on") << 5032921210449.97 << "."
+                                          << "5.033 THz";
+        QTest::newRow("beyond every prefix") << 1E39 << "."
+                                             << "1.000E39 Hz";
+        QTest::newRow("beyond every prefix, decimal comma") << 7.2E160 << ","
+                                                            << "7,200E160 Hz";
+        QTest::newRow("far below every prefix") << 1.2E-155 << "."
+                                                << "1.200E-155 Hz";
+    }
+
+    void figure_digits()
+    {
+        QFETCH(double, frequency);
+        QFETCH(QString, decimalPoint);
+        QFETCH(QString, shown);
+        QCOMPARE(FigureFrequencyText(frequency, decimalPoint), shown);
+    }
+
+    // Against a model in long double: across the units' range the text reads
+    // back, in its unit, within half its last digit of the frequency, with
+    // five significant digits or more, and is never 0.
+    void figure_digits_against_long_double()
+    {
+        for (double frequency = 1E-3; frequency < 1E12; frequency *= 1.0731) {
+            const QString text = FigureFrequencyText(frequency, u".");
+            const qsizetype blank = text.indexOf(u' ');
+            const QStringView unit = QStringView(text).sliced(blank + 1);
+            const long double scale = unit == u"mHz"   ? 1E-3L
+                                      : unit == u"Hz"  ? 1.0L
+                                      : unit == u"KHz" ? 1E3L
+                                      : unit == u"MHz" ? 1E6L
+                                                       : 1E9L;
+            const QStringView number = QStringView(text).first(blank);
+            const qsizetype point = number.indexOf(u'.');
+            QVERIFY2(point >= 0 && number.size() - point - 1 >= 2, qPrintable(text));
+            qsizetype significant = 0;
+            for (QChar c : number)
+                significant += c.isDigit() && (significant > 0 || c != u'0');
+            QVERIFY2(significant >= 5, qPrintable(text));
+            const long double read = std::strtold(number.toLatin1().constData(), nullptr) * scale;
+            const long double lastDigit = std::pow(10.0L, -(number.size() - point - 1)) * scale;
+            QVERIFY2(read > 0, qPrintable(text));
+            QVERIFY2(std::fabs(read - static_cast<long double>(frequency))
+                         <= lastDigit / 2 * 1.0001L,
+                     qPrintable(text));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFrequency)

@@ -65,20 +65,20 @@ private slots:
                            "1.8 nF and 2.2 nF in series: 505.83 KHz"};
         QTest::newRow("C in series for 7.1 MHz")
             << C << Series::E24 << Solved(7.1 * 1E6, 1 * 1E-6) << 1 * 1E-6 << "."
-            << QStringList{"Nearest E24 part, 510 pF: 7.05 MHz",
-                           "510 pF and 33 nF in series: 7.10 MHz"};
+            << QStringList{"Nearest E24 part, 510 pF: 7.0475 MHz",
+                           "510 pF and 33 nF in series: 7.1017 MHz"};
         QTest::newRow("L in parallel for 1 MHz")
             << L << Series::E12 << Solved(1 * 1E6, 150 * 1E-12) << 150 * 1E-12 << "."
             << QStringList{"Nearest E12 part, 180 uH: 968.59 KHz",
-                           "180 uH and 2.7 mH in parallel: 1.00 MHz"};
+                           "180 uH and 2.7 mH in parallel: 1.0004 MHz"};
         QTest::newRow("L in series for 50 Hz")
             << L << Series::E24 << Solved(50, 10 * 1E-3) << 10 * 1E-3 << "."
-            << QStringList{"Nearest E24 part, 1 mH: 50.33 Hz",
-                           "1 mH and 13 uH in series: 50.01 Hz"};
+            << QStringList{"Nearest E24 part, 1 mH: 50.329 Hz",
+                           "1 mH and 13 uH in series: 50.005 Hz"};
         QTest::newRow("L under a microhenry, E6")
             << L << Series::E6 << 0.65 * 1E-6 << 100 * 1E-12 << "."
-            << QStringList{"Nearest E6 part, 0.68 uH: 19.30 MHz",
-                           "0.68 uH and 15 uH in parallel: 19.73 MHz"};
+            << QStringList{"Nearest E6 part, 0.68 uH: 19.300 MHz",
+                           "0.68 uH and 15 uH in parallel: 19.733 MHz"};
         // Two parts whose sum is the nearest part itself, though the sum of
         // the two doubles lands a rounding nearer to the value.
         QTest::newRow("E24 18 uH, as 15 uH and 3 uH in series")

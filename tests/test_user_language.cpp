@@ -192,9 +192,9 @@ private slots:
                                             "Period: 6,283 \u00B5s"};
         QTest::newRow("quality") << QualityText(100, 159154.94, 10, u",").value_or(QString())
                                  << Expected{
-                                        "G\u00FCte 10,0, Bandbreite 15,92 KHz",
-                                        "Facteur de qualit\u00E9 10,0, bande passante 15,92 KHz",
-                                        "Q 10,0, bandwidth 15,92 KHz"};
+                                        "G\u00FCte 10,0, Bandbreite 15,915 KHz",
+                                        "Facteur de qualit\u00E9 10,0, bande passante 15,915 KHz",
+                                        "Q 10,0, bandwidth 15,915 KHz"};
         QTest::newRow("too damped")
             << QualityText(100, 159154.94, 300, u",").value_or(QString())
             << Expected{

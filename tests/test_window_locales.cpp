@@ -60,7 +60,7 @@ private slots:
                             "Period: 6.283 \u00B5s",
                             "Wavelength: 1.884 km, a quarter 470.9 m",
                             "With E12 parts (\u00B110 %): 144.69 KHz to 176.84 KHz",
-                            "Q 66.7, bandwidth 2.39 KHz"};
+                            "Q 66.7, bandwidth 2.3873 KHz"};
         figures.replaceInStrings(QStringLiteral("."), point);
         QCOMPARE(toolTipOf(FL), figures.join(u'\n'));
         clickEntry(resultMenuEntries().value(1));

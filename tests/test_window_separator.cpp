@@ -54,7 +54,7 @@ private slots:
                                    "Angular frequency: 345.0 krad/s\n"
                                    "Period: 18.21 \u00B5s\n"
                                    "Wavelength: 5.459 km, a quarter 1.365 km\n"
-                                   "With E12 parts (\u00B110 %): 49.92 KHz to 61.02 KHz");
+                                   "With E12 parts (\u00B110 %): 49.922 KHz to 61.015 KHz");
         QCOMPARE(toolTipOf(FL), in("Computed from 1.5 mH and 5.6 nF\n") + figures);
         QTest::keyClick(CT, Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(news(), toolTipOf(FL));

@@ -20,7 +20,7 @@ class TestWindowTankFigures : public WindowFixture
 private:
     static inline const QString Hint =
         QStringLiteral("series resistance in ohms, such as 2.2 or 150m");
-    static inline const QString Quality = QStringLiteral("Q 10.0, bandwidth 15.92 KHz");
+    static inline const QString Quality = QStringLiteral("Q 10.0, bandwidth 15.915 KHz");
     static inline const QStringList SolvedLines{
         QStringLiteral("Nearest E12 part, 1.2 nF: 459.44 KHz"),
         QStringLiteral("1.2 nF and 22 pF in parallel: 455.29 KHz")};
@@ -125,7 +125,7 @@ private slots:
         // Kept for every result until another is typed.
         typeInto(LT, "1m");
         QTest::keyClick(LT, Qt::Key_Return);
-        QCOMPARE(quality(), QStringLiteral("Q 31.6, bandwidth 1.59 KHz"));
+        QCOMPARE(quality(), QStringLiteral("Q 31.6, bandwidth 1.5915 KHz"));
         typeResistance(LT, "1k");
         QCOMPARE(quality(), QStringLiteral("Q under 0.5: too damped to ring, no bandwidth"));
     }

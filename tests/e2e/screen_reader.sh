@@ -285,7 +285,7 @@ xdotool key Return
 # Ctrl+I would overtake the Return that takes the resistance.
 wait_until 10 "the capacitance field given back" control_reads Capacitance "10 nF"
 xdotool key ctrl+i
-expect_spoken_last "Q 10.0, bandwidth 15.92 KHz."
+expect_spoken_last "Q 10.0, bandwidth 15.915 KHz."
 
 note "the same result again is not presented again; a new one is, once"
 xdotool key Return
