@@ -239,9 +239,12 @@ private slots:
                    "A resistance cannot be negative; 0 takes it away"};
         QTest::newRow("resistance's unit")
             << RefusalOf(u"10 V")
-            << Expected{"Auf die Zahl d\u00FCrfen nur m, k oder M und dann \u03A9 oder Ohm folgen",
-                        "Seuls m, k ou M puis \u03A9 ou ohm peuvent suivre le nombre",
-                        "Only m, k or M and then \u03A9 or ohm may follow the number"};
+            << Expected{"Auf die Zahl d\u00FCrfen nur \u00B5, m, k oder M und dann \u03A9 oder Ohm "
+                        "folgen, oder ein Code wie 4k7",
+                        "Seuls \u00B5, m, k ou M puis \u03A9 ou ohm peuvent suivre le nombre, ou "
+                        "un code tel que 4k7",
+                        "Only \u00B5, m, k or M and then \u03A9 or ohm may follow the number, or "
+                        "write a code such as 4k7"};
     }
     void the_core_library_speaks_the_users_language()
     {

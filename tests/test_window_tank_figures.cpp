@@ -179,8 +179,8 @@ private slots:
         // A unit letter of the field is no unit letter while the entry lasts.
         QTest::newRow("a unit letter") << "LT"
                                        << "150u"
-                                       << "Only m, k or M and then \u03A9 or ohm may follow the "
-                                          "number";
+                                       << "Only \u00B5, m, k or M and then \u03A9 or ohm may "
+                                          "follow the number, or write a code such as 4k7";
     }
 
     void a_refused_resistance_keeps_the_entry()

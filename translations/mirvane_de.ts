@@ -396,16 +396,20 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <translation>Ein Widerstand beginnt mit einer Zahl in Ohm</translation>
     </message>
     <message>
-        <source>Only m, k or M and then Ω or ohm may follow the number</source>
-        <translation>Auf die Zahl dürfen nur m, k oder M und dann Ω oder Ohm folgen</translation>
-    </message>
-    <message>
         <source>A resistance cannot be negative; 0 takes it away</source>
         <translation>Ein Widerstand kann nicht negativ sein; 0 entfernt ihn</translation>
     </message>
     <message>
         <source>That resistance is too large to compute with</source>
         <translation>Dieser Widerstand ist zu groß, um damit zu rechnen</translation>
+    </message>
+    <message>
+        <source>Only µ, m, k or M and then Ω or ohm may follow the number, or write a code such as 4k7</source>
+        <translation>Auf die Zahl dürfen nur µ, m, k oder M und dann Ω oder Ohm folgen, oder ein Code wie 4k7</translation>
+    </message>
+    <message>
+        <source>That resistance is too small to compute with</source>
+        <translation>Dieser Widerstand ist zu klein, um damit zu rechnen</translation>
     </message>
 </context>
 <context>

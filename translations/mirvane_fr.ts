@@ -396,16 +396,20 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <translation>Une résistance commence par un nombre d’ohms</translation>
     </message>
     <message>
-        <source>Only m, k or M and then Ω or ohm may follow the number</source>
-        <translation>Seuls m, k ou M puis Ω ou ohm peuvent suivre le nombre</translation>
-    </message>
-    <message>
         <source>A resistance cannot be negative; 0 takes it away</source>
         <translation>Une résistance ne peut pas être négative&#xa0;; 0 la supprime</translation>
     </message>
     <message>
         <source>That resistance is too large to compute with</source>
         <translation>Cette résistance est trop grande pour le calcul</translation>
+    </message>
+    <message>
+        <source>Only µ, m, k or M and then Ω or ohm may follow the number, or write a code such as 4k7</source>
+        <translation>Seuls µ, m, k ou M puis Ω ou ohm peuvent suivre le nombre, ou un code tel que 4k7</translation>
+    </message>
+    <message>
+        <source>That resistance is too small to compute with</source>
+        <translation>Cette résistance est trop petite pour le calcul</translation>
     </message>
 </context>
 <context>
