@@ -49,3 +49,9 @@ QString PointText(Decimal decimal, int shift)
         return text.insert(whole, u'.');
     return text.prepend(QString(-whole, u'0')).prepend(u"0.");
 }
+
+QString ExponentText(Decimal decimal)
+{
+    const int power = LeadingPower(decimal);
+    return PointText(decimal, power).append(u'E').append(QString::number(power));
+}

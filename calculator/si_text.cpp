@@ -22,14 +22,11 @@ QString SiText(double value, QStringView unit, QStringView decimalPoint)
     const Decimal rounded = Significant(value, 4);
     const int power = LeadingPower(rounded);
     const int group = power >= 0 ? power / 3 : -((2 - power) / 3);
-    if (value != 0 && std::abs(group) > Unprefixed) {
-        return PointText(rounded, power)
+    if (value != 0 && std::abs(group) > Unprefixed)
+        return ExponentText(rounded)
             .replace(u'.', decimalPoint.toString())
-            .append(u'E')
-            .append(QString::number(power))
             .append(u' ')
             .append(unit);
-    }
     QString text = PointText(rounded, 3 * group).replace(u'.', decimalPoint.toString());
     return text.append(u' ').append(Prefixes[group + Unprefixed]).append(unit);
 }

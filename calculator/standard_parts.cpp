@@ -1,6 +1,7 @@
 #include "calculator/standard_parts.h"
 
 #include "calculator/frequency.h"
+#include "calculator/si_text.h"
 
 #include <QCoreApplication>
 
@@ -95,6 +96,31 @@ double ExactPartner(double part, double value, bool summed)
     return summed ? rest : 1 / rest;
 }
 
+// A value beyond the parts, to the digits that the field shows of it, is
+// told as such rather than given the part at the end of the range.
+std::optional<QString> OutsideParts(Quantity quantity, double value, QStringView decimalPoint)
+{
+    if (!PositiveFinite(value))
+        return std::nullopt;
+    const Decimal shown = WithoutTrailingZeros(Significant(value, 5));
+    const bool inductance = quantity == Quantity::Inductance;
+    const QStringView unit = inductance ? u"H" : u"F";
+    const char *text = nullptr;
+    QStringView bound;
+    if (LeadingPower(shown) > HighestPower
+        || (LeadingPower(shown) == HighestPower && shown.count > 1)) {
+        text = QT_TRANSLATE_NOOP("TankFigures", "No standard part: %1 is beyond %2");
+        bound = inductance ? u"1 H" : u"1 F";
+    } else if (LeadingPower(shown) < LowestPower(quantity)) {
+        text = QT_TRANSLATE_NOOP("TankFigures", "No standard part: %1 is below %2");
+        bound = inductance ? u"1 nH" : u"1 fF";
+    } else {
+        return std::nullopt;
+    }
+    return QCoreApplication::translate("TankFigures", text)
+        .arg(SiText(value, unit, decimalPoint), bound.toString());
+}
+
 } // namespace
 
 std::optional<UnitEntry> NearestStandard(Quantity quantity, Series series, double value,
@@ -168,6 +194,8 @@ std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, d
 QStringList StandardPartLines(Quantity solved, Series series, double solvedValue, double other,
                               QStringView decimalPoint)
 {
+    if (const std::optional<QString> outside = OutsideParts(solved, solvedValue, decimalPoint))
+        return {*outside};
     const std::optional<UnitEntry> single =
         NearestStandard(solved, series, solvedValue, decimalPoint);
     const std::optional<double> singleFrequency =

@@ -36,6 +36,7 @@ std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, d
 // After a solve, the nearest part and, where it comes nearer still, the best
 // pair, each with the frequency it gives with the other part:
 // "Nearest E12 part, 1.2 nF: 459.44 KHz" and "1.2 nF and 22 pF in parallel:
-// 455.29 KHz".
+// 455.29 KHz"; for a value beyond the parts, that it is: "No standard part:
+// 502.5 MF is beyond 1 F".
 QStringList StandardPartLines(Quantity solved, Series series, double solvedValue, double other,
                               QStringView decimalPoint);

@@ -93,12 +93,23 @@ private slots:
         // The top of the range is a part, as a step up reaches it.
         QTest::newRow("E12 1 F") << C << Series::E12 << 999.9 * 1E-3 << 1 * 1E-6 << "."
                                  << QStringList{"Nearest E12 part, 1000 mF: 159.15 Hz"};
-        QTest::newRow("E6 1 H") << L << Series::E6 << 1.0001 << 1 * 1E-6 << "."
+        QTest::newRow("E6 1 H") << L << Series::E6 << 1.00001 << 1 * 1E-6 << "."
                                 << QStringList{"Nearest E6 part, 1000 mH: 159.15 Hz"};
         QTest::newRow("far below any part")
-            << C << Series::E12 << 1e-20 << 1.0 << "." << QStringList{};
+            << C << Series::E12 << 1e-20 << 1.0 << "."
+            << QStringList{"No standard part: 10.00 zF is below 1 fF"};
         QTest::newRow("far above any part")
-            << L << Series::E12 << 1e3 << 1e-12 << "." << QStringList{};
+            << L << Series::E12 << 1e3 << 1e-12 << "."
+            << QStringList{"No standard part: 1.000 kH is beyond 1 H"};
+        QTest::newRow("C of 7.1 mHz with 1 uH, decimal comma")
+            << C << Series::E12 << Solved(7.1 * 1E-3, 1 * 1E-6) << 1 * 1E-6 << ","
+            << QStringList{"No standard part: 502,5 MF is beyond 1 F"};
+        QTest::newRow("just beyond 1 F") << C << Series::E12 << 1.0001 << 1 * 1E-6 << "."
+                                         << QStringList{"No standard part: 1.000 F is beyond 1 F"};
+        QTest::newRow("1 nH is a part") << L << Series::E12 << 1.00001 * 1E-9 << 1 * 1E-6 << "."
+                                        << QStringList{"Nearest E12 part, 0.001 uH: 5.0329 MHz"};
+        QTest::newRow("just below 1 nH") << L << Series::E12 << 0.9999 * 1E-9 << 1 * 1E-6 << "."
+                                         << QStringList{"No standard part: 999.9 pH is below 1 nH"};
         QTest::newRow("zero") << C << Series::E12 << 0.0 << 1e-4 << "." << QStringList{};
         QTest::newRow("negative") << C << Series::E12 << -1e-9 << 1e-4 << "." << QStringList{};
         QTest::newRow("infinite") << C << Series::E12 << std::numeric_limits<double>::infinity()

@@ -161,6 +161,12 @@ private slots:
             << 250.0 << "." << line("Q under 0.5: too damped to ring, no bandwidth");
         QTest::newRow("a megohm, decimal comma")
             << 1E6 << "," << line("Q under 0,5: too damped to ring, no bandwidth");
+        QTest::newRow("Q just below a million")
+            << 100.1 * 1E-6 << "." << line("Q 999000, bandwidth 0.15931 Hz");
+        QTest::newRow("Q of a million")
+            << 100 * 1E-6 << "." << line("Q 1.00E6, bandwidth 0.15915 Hz");
+        QTest::newRow("R of 1e-300, decimal comma")
+            << 1e-300 << "," << line("Q 1,00E302, bandwidth 1,592E-297 Hz");
         QTest::newRow("R = 0") << 0.0 << "." << none;
         QTest::newRow("negative R") << -10.0 << "." << none;
         QTest::newRow("infinite R") << std::numeric_limits<double>::infinity() << "." << none;

@@ -454,6 +454,14 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <source>%1 and %2 in series: %3</source>
         <translation>%1 und %2 in Reihe: %3</translation>
     </message>
+    <message>
+        <source>No standard part: %1 is beyond %2</source>
+        <translation>Kein Normteil: %1 liegt über %2</translation>
+    </message>
+    <message>
+        <source>No standard part: %1 is below %2</source>
+        <translation>Kein Normteil: %1 liegt unter %2</translation>
+    </message>
 </context>
 <context>
     <name>TargetFrequency</name>

@@ -454,6 +454,14 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <source>%1 and %2 in series: %3</source>
         <translation>%1 et %2 en série&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>No standard part: %1 is beyond %2</source>
+        <translation>Aucun composant normalisé : %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>No standard part: %1 is below %2</source>
+        <translation>Aucun composant normalisé : %1 est inférieur à %2</translation>
+    </message>
 </context>
 <context>
     <name>TargetFrequency</name>
