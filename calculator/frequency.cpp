@@ -64,13 +64,16 @@ constexpr int FigureDecimals = 2;
 
 bool ComputationAllowed(double inductanceNumber, double capacitanceNumber)
 {
-    return capacitanceNumber * inductanceNumber > 0;
+    // By their signs rather than by their product, which is 0 for two numbers
+    // as small as 1e-300 and passes for none of them.
+    return (capacitanceNumber > 0 && inductanceNumber > 0)
+           || (capacitanceNumber < 0 && inductanceNumber < 0);
 }
 
 std::optional<double> ResonantFrequency(double inductance, double capacitance)
 {
     const double product = inductance * capacitance;
-    if (!PositiveFinite(product))
+    if (!(product > 0 && std::isnormal(product)))
         return std::nullopt;
     return 1 / (std::sqrt(product) * TwoPi);
 }

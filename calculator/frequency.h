@@ -10,7 +10,8 @@
 inline constexpr double TwoPi = 6.283185307178;
 
 // Whether the leading numbers of the two field texts allow a computation:
-// their product must be positive. The stored values may still disagree.
+// both positive or both negative, as their product would be positive if no
+// double underflowed. The stored values may still disagree.
 bool ComputationAllowed(double inductanceNumber, double capacitanceNumber);
 
 // A value that the computations take: greater than zero and finite, so not
@@ -20,8 +21,9 @@ inline bool PositiveFinite(double value)
     return value > 0 && std::isfinite(value);
 }
 
-// f = 1 / (2π·√(L·C)) in hertz, or nothing when L·C is not a positive finite
-// double, so that no infinity or NaN ever reaches the display.
+// f = 1 / (2π·√(L·C)) in hertz, or nothing when L·C is not a positive normal
+// double, so that no infinity or NaN ever reaches the display, nor a
+// frequency from a product that has lost its digits below the normal range.
 std::optional<double> ResonantFrequency(double inductance, double capacitance);
 
 // The display ranges, from the lowest: each takes the frequencies below its

@@ -3,7 +3,10 @@
 #include "calculator/frequency.h"
 #include "calculator/quantity.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+#include <cmath>
 
 #include <utility>
 
@@ -24,6 +27,24 @@ std::optional<Resonance> ResonanceOf(double inductance, double capacitance)
     if (!frequency)
         return std::nullopt;
     return Resonance{inductance, capacitance, *frequency};
+}
+
+QString NoResonanceText(std::optional<double> inductance, std::optional<double> capacitance)
+{
+    const char *why = nullptr;
+    if (!inductance)
+        why = QT_TRANSLATE_NOOP("Resonance", "Nothing in use for L yet");
+    else if (!capacitance)
+        why = QT_TRANSLATE_NOOP("Resonance", "Nothing in use for C yet");
+    else if (*inductance == 0 || *capacitance == 0)
+        why = QT_TRANSLATE_NOOP("Resonance", "L \u00D7 C is 0");
+    else if ((*inductance < 0) != (*capacitance < 0))
+        why = QT_TRANSLATE_NOOP("Resonance", "L and C in use differ in sign");
+    else if (std::fabs(*inductance * *capacitance) < 1)
+        why = QT_TRANSLATE_NOOP("Resonance", "L \u00D7 C is too small to compute");
+    else
+        why = QT_TRANSLATE_NOOP("Resonance", "L \u00D7 C is too large to compute");
+    return QCoreApplication::translate("Resonance", why);
 }
 
 QString ResonanceSummary(const FigureSource &source, QStringView decimalPoint)

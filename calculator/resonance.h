@@ -19,6 +19,12 @@ struct Resonance
 // double (ResonantFrequency).
 std::optional<Resonance> ResonanceOf(double inductance, double capacitance);
 
+// Why the values in use, empty before their field's first unit letter,
+// give no resonance (ResonanceOf gives none): "Nothing in use for L yet",
+// "L × C is 0", "L and C in use differ in sign", "L × C is too small to
+// compute" or "L × C is too large to compute".
+QString NoResonanceText(std::optional<double> inductance, std::optional<double> capacitance);
+
 // What the result line's tooltip shows: the values it was computed from, then
 // the result's figures (ResultFigures), a line each.
 QString ResonanceSummary(const FigureSource &source, QStringView decimalPoint);

@@ -372,6 +372,8 @@ void Mirvane::StepStandard(Field *field, Step step)
     const std::optional<Resonance> latest = InUse();
     if (latest)
         Shown->showQuietly(*latest);
+    else
+        Shown->showNoneQuietly(NoResonanceText(LT->value(), CT->value()));
     Reader->tellStep(*field, latest);
 }
 
@@ -454,6 +456,8 @@ void Mirvane::Calculeaza()
 {
     if (const std::optional<Resonance> latest = InUse())
         Shown->show(*latest);
+    else
+        Shown->showNone(NoResonanceText(LT->value(), CT->value()));
 }
 
 std::optional<Resonance> Mirvane::InUse() const

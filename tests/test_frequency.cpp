@@ -84,7 +84,7 @@ private slots:
 
     void the_extremes_of_a_double_show_as_numbers()
     {
-        const double smallest = std::numeric_limits<double>::denorm_min();
+        const double smallest = std::numeric_limits<double>::min();
         const double largest = std::numeric_limits<double>::max();
         const std::optional<double> highest = ResonantFrequency(smallest, 1.0);
         const std::optional<double> lowest = ResonantFrequency(largest, 1.0);
@@ -93,11 +93,11 @@ private slots:
         const QString high = FrequencyText(*highest, u".");
         QVERIFY(high.endsWith(u".") == false && high.endsWith(u" GHz"));
         QVERIFY(!high.contains(u'e') && !high.contains(u"inf"));
-        QCOMPARE(high.indexOf(u'.'), 152);
+        QCOMPARE(high.indexOf(u'.'), 145);
         QCOMPARE(FrequencyText(*lowest, u"."), QStringLiteral("0.00 mHz"));
     }
 
-    void no_frequency_without_a_positive_finite_product_data()
+    void no_frequency_without_a_positive_normal_product_data()
     {
         QTest::addColumn<double>("inductance");
         QTest::addColumn<double>("capacitance");
@@ -105,12 +105,16 @@ private slots:
         QTest::newRow("empty value") << 0.0 << 10E-9;
         QTest::newRow("opposite signs") << -100E-6 << 10E-9;
         QTest::newRow("too small for a double") << 1E-200 << 1E-200;
+        // A product with fewer digits than a double has gives a frequency
+        // up to a quarter off.
+        QTest::newRow("below the normal doubles") << 1E-160 << 7E-164;
+        QTest::newRow("the smallest double") << std::numeric_limits<double>::denorm_min() << 1.0;
         QTest::newRow("too large for a double") << largest << 10.0;
         QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 1.0;
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 1.0;
     }
 
-    void no_frequency_without_a_positive_finite_product()
+    void no_frequency_without_a_positive_normal_product()
     {
         QFETCH(double, inductance);
         QFETCH(double, capacitance);
@@ -140,6 +144,14 @@ private slots:
                                              << "10 nF" << true;
         QTest::newRow("product too large") << "1e300"
                                            << "1e300" << true;
+        QTest::newRow("product below a double") << "1e-300 uH"
+                                                << "1e-300 pF" << true;
+        QTest::newRow("negative, product below a double") << "-1e-300 uH"
+                                                          << "-1e-300 pF" << true;
+        QTest::newRow("opposite, product below a double") << "-1e-300 uH"
+                                                          << "1e-300 pF" << false;
+        QTest::newRow("negative zero") << "-0 uH"
+                                       << "-10 nF" << false;
     }
 
     void the_guard_reads_the_texts()

@@ -264,6 +264,33 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     </message>
 </context>
 <context>
+    <name>Resonance</name>
+    <message>
+        <source>Nothing in use for L yet</source>
+        <translation>Für L wird noch nichts verwendet</translation>
+    </message>
+    <message>
+        <source>Nothing in use for C yet</source>
+        <translation>Für C wird noch nichts verwendet</translation>
+    </message>
+    <message>
+        <source>L × C is 0</source>
+        <translation>L × C ist 0</translation>
+    </message>
+    <message>
+        <source>L and C in use differ in sign</source>
+        <translation>Die verwendeten L und C haben verschiedene Vorzeichen</translation>
+    </message>
+    <message>
+        <source>L × C is too small to compute</source>
+        <translation>L × C ist zu klein, um damit zu rechnen</translation>
+    </message>
+    <message>
+        <source>L × C is too large to compute</source>
+        <translation>L × C ist zu groß, um damit zu rechnen</translation>
+    </message>
+</context>
+<context>
     <name>ResultLine</name>
     <message>
         <source>Tell the tank&apos;s figures</source>

@@ -264,6 +264,33 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     </message>
 </context>
 <context>
+    <name>Resonance</name>
+    <message>
+        <source>Nothing in use for L yet</source>
+        <translation>Rien n’est encore utilisé pour L</translation>
+    </message>
+    <message>
+        <source>Nothing in use for C yet</source>
+        <translation>Rien n’est encore utilisé pour C</translation>
+    </message>
+    <message>
+        <source>L × C is 0</source>
+        <translation>L × C vaut 0</translation>
+    </message>
+    <message>
+        <source>L and C in use differ in sign</source>
+        <translation>L et C utilisés sont de signes contraires</translation>
+    </message>
+    <message>
+        <source>L × C is too small to compute</source>
+        <translation>L × C est trop petit pour le calcul</translation>
+    </message>
+    <message>
+        <source>L × C is too large to compute</source>
+        <translation>L × C est trop grand pour le calcul</translation>
+    </message>
+</context>
+<context>
     <name>ResultLine</name>
     <message>
         <source>Tell the tank&apos;s figures</source>
@@ -456,11 +483,11 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     </message>
     <message>
         <source>No standard part: %1 is beyond %2</source>
-        <translation>Aucun composant normalisé : %1 dépasse %2</translation>
+        <translation>Aucun composant normalisé&#xa0;: %1 dépasse %2</translation>
     </message>
     <message>
         <source>No standard part: %1 is below %2</source>
-        <translation>Aucun composant normalisé : %1 est inférieur à %2</translation>
+        <translation>Aucun composant normalisé&#xa0;: %1 est inférieur à %2</translation>
     </message>
 </context>
 <context>
