@@ -2,6 +2,7 @@
 
 #include "calculator/frequency.h"
 #include "calculator/quantity.h"
+#include "calculator/si_text.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -17,6 +18,18 @@ QString AboveFigures(QString first, const FigureSource &source, QStringView deci
     QStringList lines = ResultFigures(source, decimalPoint);
     lines.prepend(std::move(first));
     return lines.join(u'\n');
+}
+
+// The values a result was computed from, the series resistance among them
+// where one is set, as the Q and bandwidth follow from it.
+QString ComputedFrom(const FigureSource &source, QStringView decimalPoint)
+{
+    if (!source.resistance || !(*source.resistance > 0))
+        return ComputedFromText(source.inductance, source.capacitance, decimalPoint);
+    return QCoreApplication::translate("Resonance", "Computed from %1, %2 and %3")
+        .arg(ShownValueText(Quantity::Inductance, source.inductance, decimalPoint),
+             ShownValueText(Quantity::Capacitance, source.capacitance, decimalPoint),
+             SiText(*source.resistance, u"\u03A9", decimalPoint));
 }
 
 } // namespace
@@ -49,11 +62,12 @@ QString NoResonanceText(std::optional<double> inductance, std::optional<double> 
 
 QString ResonanceSummary(const FigureSource &source, QStringView decimalPoint)
 {
-    return AboveFigures(ComputedFromText(source.inductance, source.capacitance, decimalPoint),
-                        source, decimalPoint);
+    return AboveFigures(ComputedFrom(source, decimalPoint), source, decimalPoint);
 }
 
 QString ResonanceDetails(const FigureSource &source, QStringView decimalPoint)
 {
-    return AboveFigures(FrequencyText(source.frequency, decimalPoint), source, decimalPoint);
+    return AboveFigures(ComputedFrom(source, decimalPoint) + u'\n'
+                            + FrequencyText(source.frequency, decimalPoint),
+                        source, decimalPoint);
 }

@@ -25,10 +25,12 @@ std::optional<Resonance> ResonanceOf(double inductance, double capacitance);
 // compute" or "L × C is too large to compute".
 QString NoResonanceText(std::optional<double> inductance, std::optional<double> capacitance);
 
-// What the result line's tooltip shows: the values it was computed from, then
-// the result's figures (ResultFigures), a line each.
+// What the result line's tooltip shows: the values it was computed from
+// ("Computed from 100 uH, 10 nF and 10.00 Ω", the resistance where one is
+// set), then the result's figures (ResultFigures), a line each.
 QString ResonanceSummary(const FigureSource &source, QStringView decimalPoint);
 
-// The details to paste: the result as the line shows it, then the result's
+// The details to paste: the values the result was computed from, as the
+// tooltip gives them, the result as the line shows it, then the result's
 // figures, a line each.
 QString ResonanceDetails(const FigureSource &source, QStringView decimalPoint);

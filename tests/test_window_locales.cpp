@@ -54,7 +54,7 @@ private slots:
         QTest::keyClick(CT, Qt::Key_Return);
         hoverCompute();
         QCOMPARE(FL->text(), "159" + point + "15 KHz");
-        QStringList figures{"Computed from 100 uH and 10 nF",
+        QStringList figures{"Computed from 100 uH, 10 nF and 1.500 \u03A9",
                             "Reactance of L and of C: 100.0 \u03A9",
                             "Angular frequency: 1.000 Mrad/s",
                             "Period: 6.283 \u00B5s",

@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), in("54913.67241"));
         QCOMPARE(news(), in("Copied 54913.67241"));
         clickEntry(resultMenuEntries().value(2));
-        QCOMPARE(QApplication::clipboard()->text(), in("54.91 KHz\n") + figures);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 in("Computed from 1.5 mH and 5.6 nF\n54.91 KHz\n") + figures);
         QTest::keyClick(CT, Qt::Key_End);
         QTest::keyClick(CT, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(news(), in("Copied 54.91 KHz"));

@@ -71,7 +71,11 @@ private:
     {
         const QStringList tip = toolTipOf(FL).split(u'\n').mid(1);
         clickEntry(resultMenuEntries().value(2));
-        const QStringList details = QApplication::clipboard()->text().split(u'\n').mid(1);
+        // The details give what the tooltip's first line gives, then the result.
+        const QStringList copied = QApplication::clipboard()->text().split(u'\n');
+        const QStringList details = copied.mid(2);
+        if (copied.value(0) != toolTipOf(FL).section(u'\n', 0, 0))
+            return {QStringLiteral("the details are computed from other values")};
         QTest::keyClick(screen(), Qt::Key_I, Qt::ControlModifier);
         const QStringList told = news().split(u'\n').mid(1);
         if (details != tip || told != tip)
@@ -119,6 +123,8 @@ private slots:
         QVERIFY(entered->accessibleDescription().contains(u"Ctrl+R"));
         QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
         QCOMPARE(figures().mid(5), QStringList{Quality});
+        QCOMPARE(toolTipOf(FL).section(u'\n', 0, 0),
+                 QStringLiteral("Computed from 100 uH, 10 nF and 10.00 \u03A9"));
         QCOMPARE(toolTipOf(entered), entered == CT ? QStringLiteral("In use: 10 nF")
                                                    : QStringLiteral("In use: 100 uH"));
 
@@ -137,6 +143,8 @@ private slots:
         QCOMPARE(quality(), Quality);
         typeResistance(CT, "0");
         QCOMPARE(figures().size(), 5);
+        QCOMPARE(toolTipOf(FL).section(u'\n', 0, 0),
+                 QStringLiteral("Computed from 100 uH and 10 nF"));
     }
 
     // One command: the menu's entry shows the key and assistive technology

@@ -289,6 +289,10 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <source>L × C is too large to compute</source>
         <translation>L × C ist zu groß, um damit zu rechnen</translation>
     </message>
+    <message>
+        <source>Computed from %1, %2 and %3</source>
+        <translation>Berechnet aus %1, %2 und %3</translation>
+    </message>
 </context>
 <context>
     <name>ResultLine</name>

@@ -289,6 +289,10 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <source>L × C is too large to compute</source>
         <translation>L × C est trop grand pour le calcul</translation>
     </message>
+    <message>
+        <source>Computed from %1, %2 and %3</source>
+        <translation>Calculée à partir de %1, %2 et %3</translation>
+    </message>
 </context>
 <context>
     <name>ResultLine</name>
