@@ -10,12 +10,16 @@ FieldEntry::FieldEntry(Field *field, const Asking &asking)
     : QObject(field)
     , entered(field)
     , textBefore(field->text())
+    , hint(asking.tip)
 {
     field->setPlaceholderText(asking.placeholder);
     field->setAccessibleDescription(asking.description);
     showTip(asking.tip);
     field->clear();
     watchWindow(true);
+    // The tooltip lies below the field, clear of the result line.
+    connect(field, &QLineEdit::textEdited, this,
+            [this](const QString &typed) { showTip(typed.isEmpty() ? hint : echo(typed)); });
 }
 
 void FieldEntry::explain(const QString &why)
@@ -62,8 +66,20 @@ void FieldEntry::watchWindow(bool watch)
 bool FieldEntry::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Ctrl+I tells the echo while the entry lasts, not the result's figures.
+        if (watched == entered
+            && static_cast<QKeyEvent *>(event)->keyCombination()
+                   == QKeyCombination(Qt::ControlModifier, Qt::Key_I))
+            event->accept();
+        break;
     case QEvent::KeyPress:
         if (watched == entered) {
+            if (static_cast<QKeyEvent *>(event)->keyCombination()
+                == QKeyCombination(Qt::ControlModifier, Qt::Key_I)) {
+                emit echoRequested(entered->text().isEmpty() ? hint : echo(entered->text()));
+                return true;
+            }
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 take(entered->text());

@@ -346,6 +346,7 @@ void Mirvane::StartEntry(FieldEntry *entry)
     Entry = entry;
     connect(Entry, &FieldEntry::ended, this, &Mirvane::EndEntry);
     connect(Entry, &FieldEntry::refused, Reader, &ScreenReader::announce);
+    connect(Entry, &FieldEntry::echoRequested, Reader, &ScreenReader::announce);
     Field *field = Entry->field();
     connect(Entry, &FieldEntry::givenBack, this,
             [this, field](const QString &text) { Reader->tellGivenBack(*field, text); });
