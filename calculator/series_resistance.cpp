@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -60,7 +61,12 @@ std::optional<PrefixedNumber> ResistorCode(QStringView text)
         return std::nullopt;
     const double number = LeadingNumber(whole.toString().append(u'.').append(fraction));
     const QChar prefix = letter == u'R' ? QChar() : letter;
-    return PrefixedNumber{number, prefix, number * PrefixFactor(prefix), rest, false, false};
+    return PrefixedNumber{number,
+                          prefix,
+                          number * PrefixFactor(prefix),
+                          rest,
+                          number == std::numeric_limits<double>::max(),
+                          false};
 }
 
 } // namespace
@@ -70,17 +76,17 @@ std::variant<PrefixedNumber, Refusal> ReadResistance(QStringView text, Comma com
     if (OnlyBlanks(text))
         return Refused(
             QT_TRANSLATE_NOOP("SeriesResistance", "Type the resistance in ohms, or 0 for none"));
-    if (const std::optional<PrefixedNumber> code = ResistorCode(text))
-        return *code;
-    const std::optional<PrefixedNumber> number =
-        ReadPrefixedNumber(text, u"\u00B5\u03BCmkKM", comma);
-    if (!number)
-        return Refused(
-            QT_TRANSLATE_NOOP("SeriesResistance", "A resistance begins with a number of ohms"));
-    if (!OnlyBlanks(WithoutUnit(number->rest)))
-        return Refused(QT_TRANSLATE_NOOP("SeriesResistance",
-                                         "Only \u00B5, m, k or M and then \u03A9 or ohm may follow "
-                                         "the number, or write a code such as 4k7"));
+    std::optional<PrefixedNumber> number = ResistorCode(text);
+    if (!number) {
+        number = ReadPrefixedNumber(text, u"\u00B5\u03BCmkKM", comma);
+        if (!number)
+            return Refused(
+                QT_TRANSLATE_NOOP("SeriesResistance", "A resistance begins with a number of ohms"));
+        if (!OnlyBlanks(WithoutUnit(number->rest)))
+            return Refused(QT_TRANSLATE_NOOP("SeriesResistance",
+                                             "Only \u00B5, m, k or M and then \u03A9 or ohm may "
+                                             "follow the number, or write a code such as 4k7"));
+    }
     if (number->value < 0)
         return Refused(QT_TRANSLATE_NOOP("SeriesResistance",
                                          "A resistance cannot be negative; 0 takes it away"));

@@ -107,6 +107,7 @@ private slots:
         QTest::newRow("a comma that ends the number") << "4,7" << point << after;
         QTest::newRow("a second separator") << "4,7,1" << Comma::SeparatesTheFraction << after;
         QTest::newRow("beyond a double") << "1e308M" << point << tooLarge;
+        QTest::newRow("a code beyond a double") << QString(400, u'9') + "k7" << point << tooLarge;
     }
 
     void refusals()
