@@ -17,14 +17,38 @@ double Solved(double frequency, double other)
     return 1 / ((TwoPi * frequency) * (TwoPi * frequency) * other);
 }
 
-double Miss(double value, double target)
+// How far a value tunes from the target's frequency, in long double.
+long double Miss(long double value, double target)
 {
-    return std::abs(std::sqrt(target / value) - 1);
+    return std::fabs(std::sqrt(static_cast<long double>(target) / value) - 1);
 }
 
-double ValueOf(const Decimal &decimal)
+// An outside model of the search: the misses of the nearest part and of the
+// nearest pair among every part of the decades looked through, the values
+// in long double from their decimals.
+struct Misses
 {
-    return double(decimal.digits) * std::pow(10.0, decimal.exponent);
+    long double part;
+    long double pair;
+};
+
+Misses BruteForce(Series series, double target)
+{
+    const int decade = int(std::floor(std::log10(target)));
+    std::vector<long double> values;
+    for (const Decimal &decimal : StandardValues(series, decade - 2, decade + 3))
+        values.push_back(static_cast<long double>(decimal.digits)
+                         * std::pow(10.0L, decimal.exponent));
+    Misses nearest{INFINITY, INFINITY};
+    for (std::size_t a = 0; a < values.size(); ++a) {
+        nearest.part = std::min(nearest.part, Miss(values[a], target));
+        for (std::size_t b = a; b < values.size(); ++b) {
+            const long double sum = values[a] + values[b];
+            nearest.pair = std::min(
+                {nearest.pair, Miss(sum, target), Miss(values[a] * values[b] / sum, target)});
+        }
+    }
+    return nearest;
 }
 
 } // namespace
@@ -151,28 +175,15 @@ private slots:
         QFETCH(Series, series);
         const double lowest = quantity == Quantity::Inductance ? 1e-7 : 1e-11;
         for (double target = lowest * 1.0123; target < lowest * 1e4; target *= 1.37) {
-            const int decade = int(std::floor(std::log10(target)));
-            std::vector<double> values;
-            for (const Decimal &decimal : StandardValues(series, decade - 2, decade + 3))
-                values.push_back(ValueOf(decimal));
-            double nearest = INFINITY;
-            double pair = INFINITY;
-            for (std::size_t a = 0; a < values.size(); ++a) {
-                nearest = std::min(nearest, Miss(values[a], target));
-                for (std::size_t b = a; b < values.size(); ++b) {
-                    const double sum = values[a] + values[b];
-                    pair = std::min(
-                        {pair, Miss(sum, target), Miss(values[a] * values[b] / sum, target)});
-                }
-            }
+            const Misses nearest = BruteForce(series, target);
             const std::optional<UnitEntry> single = NearestStandard(quantity, series, target, u".");
             const std::optional<StandardPair> best =
                 BestStandardPair(quantity, series, target, u".");
             QVERIFY(single);
             QVERIFY(best);
-            QVERIFY2(Miss(single->value, target) <= nearest * (1 + 1e-9) + 1e-15,
+            QVERIFY2(Miss(single->value, target) <= nearest.part * (1 + 1e-9L) + 1e-15L,
                      qPrintable(QString::number(target) + u' ' + single->text));
-            QVERIFY2(Miss(best->value, target) <= pair * (1 + 1e-9) + 1e-15,
+            QVERIFY2(Miss(best->value, target) <= nearest.pair * (1 + 1e-9L) + 1e-15L,
                      qPrintable(QString::number(target) + u' ' + best->first.text + u' '
                                 + best->second.text));
         }
@@ -183,18 +194,7 @@ private slots:
     // by more than the long double's own roundings could account for. The
     // targets are solves across two decades of frequency, as the issue's
     // 37516.9 Hz with 1 uF, and the parts of the two decades around each.
-    void a_pair_is_shown_only_where_it_is_nearer_data()
-    {
-        QTest::addColumn<Quantity>("quantity");
-        QTest::addColumn<Series>("series");
-        for (Series series : AllSeries) {
-            for (Quantity quantity : {Quantity::Inductance, Quantity::Capacitance}) {
-                QTest::addRow("%s %s", qPrintable(SeriesName(series).toString()),
-                              quantity == Quantity::Inductance ? "L" : "C")
-                    << quantity << series;
-            }
-        }
-    }
+    void a_pair_is_shown_only_where_it_is_nearer_data() { nothing_comes_nearer_data(); }
 
     void a_pair_is_shown_only_where_it_is_nearer()
     {
@@ -204,29 +204,13 @@ private slots:
         int pairsShown = 0;
         for (double frequency = 10 * 1E3; frequency < 1 * 1E6; frequency *= 1.0187) {
             const double target = Solved(frequency, other);
-            const int decade = int(std::floor(std::log10(target)));
-            std::vector<long double> values;
-            for (const Decimal &decimal : StandardValues(series, decade - 2, decade + 3))
-                values.push_back(static_cast<long double>(decimal.digits)
-                                 * std::pow(10.0L, decimal.exponent));
-            const auto miss = [target](long double value) {
-                return std::fabs(std::sqrt(static_cast<long double>(target) / value) - 1);
-            };
-            long double nearest = INFINITY;
-            long double pair = INFINITY;
-            for (std::size_t a = 0; a < values.size(); ++a) {
-                nearest = std::min(nearest, miss(values[a]));
-                for (std::size_t b = a; b < values.size(); ++b) {
-                    const long double sum = values[a] + values[b];
-                    pair = std::min({pair, miss(sum), miss(values[a] * values[b] / sum)});
-                }
-            }
+            const Misses nearest = BruteForce(series, target);
             const QStringList lines = StandardPartLines(quantity, series, target, other, u".");
             const std::optional<UnitEntry> single = NearestStandard(quantity, series, target, u".");
             QVERIFY(single);
-            QVERIFY2(std::fabs(miss(static_cast<long double>(single->value)) - nearest) < 1e-12L,
+            QVERIFY2(std::fabs(Miss(single->value, target) - nearest.part) < 1e-12L,
                      qPrintable(single->text));
-            const bool nearer = pair < nearest - 1e-12L;
+            const bool nearer = nearest.pair < nearest.part - 1e-12L;
             QVERIFY2(lines.size() == (nearer ? 2 : 1), qPrintable(lines.join(u" / ")));
             pairsShown += nearer;
         }
