@@ -6,62 +6,51 @@
 
 #include <QCoreApplication>
 
+#include <cstddef>
 #include <variant>
 
 namespace {
 
-// The words for a prefixed unit, to be translated in the context "EntryEcho".
+// The words for a unit under each of its prefix letters, the unprefixed
+// unit last, to be translated in the context "EntryEcho"; a unit without a
+// plural of its own (hertz) has none.
 struct Words
 {
+    QStringView prefixes;
     const char *one;
     const char *many;
 };
 
-Words FrequencyWords(QChar prefix)
+constexpr Words FrequencyWords[] = {
+    {u"\u00B5\u03BC", QT_TRANSLATE_NOOP("EntryEcho", "microhertz"), nullptr},
+    {u"m", QT_TRANSLATE_NOOP("EntryEcho", "millihertz"), nullptr},
+    {u"kK", QT_TRANSLATE_NOOP("EntryEcho", "kilohertz"), nullptr},
+    {u"M", QT_TRANSLATE_NOOP("EntryEcho", "megahertz"), nullptr},
+    {u"G", QT_TRANSLATE_NOOP("EntryEcho", "gigahertz"), nullptr},
+    {u"", QT_TRANSLATE_NOOP("EntryEcho", "hertz"), nullptr},
+};
+
+constexpr Words ResistanceWords[] = {
+    {u"\u00B5\u03BC", QT_TRANSLATE_NOOP("EntryEcho", "microhm"),
+     QT_TRANSLATE_NOOP("EntryEcho", "microhms")},
+    {u"m", QT_TRANSLATE_NOOP("EntryEcho", "milliohm"), QT_TRANSLATE_NOOP("EntryEcho", "milliohms")},
+    {u"kK", QT_TRANSLATE_NOOP("EntryEcho", "kilohm"), QT_TRANSLATE_NOOP("EntryEcho", "kilohms")},
+    {u"M", QT_TRANSLATE_NOOP("EntryEcho", "megohm"), QT_TRANSLATE_NOOP("EntryEcho", "megohms")},
+    {u"", QT_TRANSLATE_NOOP("EntryEcho", "ohm"), QT_TRANSLATE_NOOP("EntryEcho", "ohms")},
+};
+
+template <std::size_t Count>
+const Words &WordsFor(const Words (&units)[Count], QChar prefix)
 {
-    switch (prefix.unicode()) {
-    case u'\u00B5':
-    case u'\u03BC':
-        return {QT_TRANSLATE_NOOP("EntryEcho", "microhertz"), nullptr};
-    case u'm':
-        return {QT_TRANSLATE_NOOP("EntryEcho", "millihertz"), nullptr};
-    case u'k':
-    case u'K':
-        return {QT_TRANSLATE_NOOP("EntryEcho", "kilohertz"), nullptr};
-    case u'M':
-        return {QT_TRANSLATE_NOOP("EntryEcho", "megahertz"), nullptr};
-    case u'G':
-        return {QT_TRANSLATE_NOOP("EntryEcho", "gigahertz"), nullptr};
-    default:
-        return {QT_TRANSLATE_NOOP("EntryEcho", "hertz"), nullptr};
+    for (const Words &words : units) {
+        if (!prefix.isNull() && words.prefixes.contains(prefix))
+            return words;
     }
+    return units[Count - 1];
 }
 
-Words ResistanceWords(QChar prefix)
-{
-    switch (prefix.unicode()) {
-    case u'\u00B5':
-    case u'\u03BC':
-        return {QT_TRANSLATE_NOOP("EntryEcho", "microhm"),
-                QT_TRANSLATE_NOOP("EntryEcho", "microhms")};
-    case u'm':
-        return {QT_TRANSLATE_NOOP("EntryEcho", "milliohm"),
-                QT_TRANSLATE_NOOP("EntryEcho", "milliohms")};
-    case u'k':
-    case u'K':
-        return {QT_TRANSLATE_NOOP("EntryEcho", "kilohm"),
-                QT_TRANSLATE_NOOP("EntryEcho", "kilohms")};
-    case u'M':
-        return {QT_TRANSLATE_NOOP("EntryEcho", "megohm"),
-                QT_TRANSLATE_NOOP("EntryEcho", "megohms")};
-    default:
-        return {QT_TRANSLATE_NOOP("EntryEcho", "ohm"), QT_TRANSLATE_NOOP("EntryEcho", "ohms")};
-    }
-}
-
-// The number as read, before its prefix, then the unit in words: a unit
-// without a plural of its own (hertz) has none.
-QString Echo(const PrefixedNumber &read, Words words, DecimalSeparator separator)
+// The number as read, before its prefix, then the unit in words.
+QString Echo(const PrefixedNumber &read, const Words &words, DecimalSeparator separator)
 {
     QString number = DecimalText(read.number, separator.text());
     const bool one = number == u"1" || !words.many;
@@ -76,7 +65,7 @@ std::optional<QString> TargetFrequencyEcho(QStringView text, DecimalSeparator se
     const std::optional<PrefixedNumber> read = ReadTargetFrequency(text, separator.comma());
     if (!read)
         return std::nullopt;
-    return Echo(*read, FrequencyWords(read->prefix), separator);
+    return Echo(*read, WordsFor(FrequencyWords, read->prefix), separator);
 }
 
 QString SeriesResistanceEcho(QStringView text, DecimalSeparator separator)
@@ -88,5 +77,5 @@ QString SeriesResistanceEcho(QStringView text, DecimalSeparator separator)
     // No minus sign for a typed -0, as none is taken.
     if (number.number == 0)
         number.number = 0;
-    return Echo(number, ResistanceWords(number.prefix), separator);
+    return Echo(number, WordsFor(ResistanceWords, number.prefix), separator);
 }

@@ -218,7 +218,7 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     </message>
     <message>
         <source>A target frequency to solve this field for: a number, then µ for micro, m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Ctrl+I tells how it is read, Return solves, Escape keeps the field as it was.</source>
-        <translation>Une fréquence cible à partir de laquelle résoudre ce champ : un nombre, puis µ pour micro, m pour milli, k ou K pour kilo, M pour méga ou G pour giga, ou rien pour des hertz, suivi de Hz si vous le souhaitez. Ctrl+I dit comment elle est lue, Entrée résout, Échap laisse le champ tel qu’il était.</translation>
+        <translation>Une fréquence cible à partir de laquelle résoudre ce champ&#xa0;: un nombre, puis µ pour micro, m pour milli, k ou K pour kilo, M pour méga ou G pour giga, ou rien pour des hertz, suivi de Hz si vous le souhaitez. Ctrl+I dit comment elle est lue, Entrée résout, Échap laisse le champ tel qu’il était.</translation>
     </message>
 </context>
 <context>
@@ -327,7 +327,7 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     </message>
     <message>
         <source>The tank&apos;s whole series resistance, for its Q and bandwidth: a number of ohms, then µ for micro, m for milli, k or K for kilo or M for mega, and Ω or ohm if you like, or a code such as 4k7; 0 for none. Ctrl+I tells how it is read, Return takes it, Escape keeps the field as it was.</source>
-        <translation>La résistance série totale du circuit oscillant, pour son facteur de qualité et sa bande passante : un nombre d’ohms, puis µ pour micro, m pour milli, k ou K pour kilo ou M pour méga, suivi de Ω ou ohm si vous le souhaitez, ou un code tel que 4k7 ; 0 pour aucune. Ctrl+I dit comment elle est lue, Entrée la prend, Échap laisse le champ tel qu’il était.</translation>
+        <translation>La résistance série totale du circuit oscillant, pour son facteur de qualité et sa bande passante&#xa0;: un nombre d’ohms, puis µ pour micro, m pour milli, k ou K pour kilo ou M pour méga, suivi de Ω ou ohm si vous le souhaitez, ou un code tel que 4k7&#xa0;; 0 pour aucune. Ctrl+I dit comment elle est lue, Entrée la prend, Échap laisse le champ tel qu’il était.</translation>
     </message>
 </context>
 <context>
