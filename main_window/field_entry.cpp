@@ -6,6 +6,17 @@
 #include <QKeyEvent>
 #include <QToolTip>
 
+namespace {
+
+// Ctrl+I, which tells the echo while the entry lasts, not the result's figures.
+bool AsksForTheEcho(QEvent *event)
+{
+    return static_cast<QKeyEvent *>(event)->keyCombination()
+           == QKeyCombination(Qt::ControlModifier, Qt::Key_I);
+}
+
+} // namespace
+
 FieldEntry::FieldEntry(Field *field, const Asking &asking)
     : QObject(field)
     , entered(field)
@@ -67,16 +78,12 @@ bool FieldEntry::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        // Ctrl+I tells the echo while the entry lasts, not the result's figures.
-        if (watched == entered
-            && static_cast<QKeyEvent *>(event)->keyCombination()
-                   == QKeyCombination(Qt::ControlModifier, Qt::Key_I))
+        if (watched == entered && AsksForTheEcho(event))
             event->accept();
         break;
     case QEvent::KeyPress:
         if (watched == entered) {
-            if (static_cast<QKeyEvent *>(event)->keyCombination()
-                == QKeyCombination(Qt::ControlModifier, Qt::Key_I)) {
+            if (AsksForTheEcho(event)) {
                 emit echoRequested(entered->text().isEmpty() ? hint : echo(entered->text()));
                 return true;
             }
