@@ -49,3 +49,17 @@ QString PointText(Decimal decimal, int shift)
         return text.insert(whole, u'.');
     return text.prepend(QString(-whole, u'0')).prepend(u"0.");
 }
+
+QString ExponentText(Decimal decimal)
+{
+    const int power = LeadingPower(decimal);
+    return PointText(decimal, power).append(u'E').append(QString::number(power));
+}
+
+QString DecimalText(double number, QStringView decimalPoint)
+{
+    char digits[32];
+    const char *end =
+        std::to_chars(digits, digits + sizeof digits, number, std::chars_format::general, 15).ptr;
+    return QString::fromLatin1(digits, end - digits).replace(u'.', decimalPoint.toString());
+}

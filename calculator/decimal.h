@@ -27,3 +27,11 @@ int LeadingPower(Decimal decimal);
 // The number times 10^-shift, written with a point and no exponent: no point
 // for a whole number, "0." and zeros before a number below 1.
 QString PointText(Decimal decimal, int shift);
+
+// The number with one digit before the point and its power of ten after an
+// E, for a number far from 1: "1.397E-161".
+QString ExponentText(Decimal decimal);
+
+// Any double with at most 15 significant digits, so that 100 * 1E-6 reads
+// back as 100, and the given decimal separator: "100", "4.7", "1e+30".
+QString DecimalText(double number, QStringView decimalPoint);

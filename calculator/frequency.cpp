@@ -1,5 +1,8 @@
 #include "calculator/frequency.h"
 
+#include "calculator/decimal.h"
+#include "calculator/si_text.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -30,17 +33,47 @@ QString Shown(double number, QStringView unit, QStringView decimalPoint)
     return TwoDecimals(number).replace(u'.', decimalPoint.toString()).append(unit);
 }
 
+// The number of a unit and its unit text, the ranges as the result line's.
+struct Scaled
+{
+    double number;
+    QStringView unit;
+};
+
+Scaled ScaledFrequency(double frequency)
+{
+    switch (FrequencyUnitOf(frequency)) {
+    case FrequencyUnit::Millihertz:
+        return {frequency * 1000, u" mHz"};
+    case FrequencyUnit::Hertz:
+        return {frequency, u" Hz"};
+    case FrequencyUnit::Kilohertz:
+        return {frequency / 1000, u" KHz"};
+    case FrequencyUnit::Megahertz:
+        return {frequency / 1E6, u" MHz"};
+    case FrequencyUnit::Gigahertz:
+        break;
+    }
+    return {frequency / 1E9, u" GHz"};
+}
+
+constexpr int FigureDigits = 5;
+constexpr int FigureDecimals = 2;
+
 } // namespace
 
 bool ComputationAllowed(double inductanceNumber, double capacitanceNumber)
 {
-    return capacitanceNumber * inductanceNumber > 0;
+    // By their signs rather than by their product, which is 0 for two numbers
+    // as small as 1e-300 and passes for none of them.
+    return (capacitanceNumber > 0 && inductanceNumber > 0)
+           || (capacitanceNumber < 0 && inductanceNumber < 0);
 }
 
 std::optional<double> ResonantFrequency(double inductance, double capacitance)
 {
     const double product = inductance * capacitance;
-    if (!PositiveFinite(product))
+    if (!(product > 0 && std::isnormal(product)))
         return std::nullopt;
     return 1 / (std::sqrt(product) * TwoPi);
 }
@@ -60,17 +93,17 @@ FrequencyUnit FrequencyUnitOf(double frequency)
 
 QString FrequencyText(double frequency, QStringView decimalPoint)
 {
-    switch (FrequencyUnitOf(frequency)) {
-    case FrequencyUnit::Millihertz:
-        return Shown(frequency * 1000, u" mHz", decimalPoint);
-    case FrequencyUnit::Hertz:
-        return Shown(frequency, u" Hz", decimalPoint);
-    case FrequencyUnit::Kilohertz:
-        return Shown(frequency / 1000, u" KHz", decimalPoint);
-    case FrequencyUnit::Megahertz:
-        return Shown(frequency / 1E6, u" MHz", decimalPoint);
-    case FrequencyUnit::Gigahertz:
-        break;
-    }
-    return Shown(frequency / 1E9, u" GHz", decimalPoint);
+    const Scaled scaled = ScaledFrequency(frequency);
+    return Shown(scaled.number, scaled.unit, decimalPoint);
+}
+
+QString FigureFrequencyText(double frequency, QStringView decimalPoint)
+{
+    if (!(frequency >= 1E-3 && frequency < 1E12))
+        return SiText(frequency, u"Hz", decimalPoint);
+    const Scaled scaled = ScaledFrequency(frequency);
+    Decimal rounded = Significant(scaled.number, FigureDigits);
+    for (; rounded.exponent > -FigureDecimals; --rounded.exponent, ++rounded.count)
+        rounded.digits *= 10;
+    return PointText(rounded, 0).replace(u'.', decimalPoint.toString()).append(scaled.unit);
 }

@@ -14,14 +14,6 @@ bool IsDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-// A space, or a no-break space as a locale writes one between digit groups
-// (U+00A0, and U+202F in French): read alike, so that a text which shows a
-// blank is read as one, whichever was typed or pasted.
-bool IsBlank(char16_t c)
-{
-    return c == u' ' || c == u'\u00A0' || c == u'\u202F';
-}
-
 const char16_t *SkipDigits(const char16_t *at, const char16_t *end)
 {
     while (at < end && IsDigit(*at))
@@ -185,6 +177,11 @@ Scanned Scan(QStringView text, Comma comma)
 }
 
 } // namespace
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\u00A0' || c == u'\u202F';
+}
 
 // The grammar is matched here and only the conversion left to from_chars,
 // which on its own would read "inf" and "nan", refuse a leading plus sign and

@@ -2,9 +2,15 @@
 
 #include <QStringView>
 
+// What every grammar of the program reads as a blank: a space, or a no-break
+// space as a locale writes one between digit groups (U+00A0, and U+202F in
+// French), so that a text which shows a blank is read as one, whichever was
+// typed or pasted.
+bool IsBlank(QChar c);
+
 // The number with which a text begins, in the C grammar of decimal numbers
 // (blanks, sign, digits with one point, exponent), whatever follows and
-// whatever the locale; a no-break space (U+00A0 or U+202F) is a blank. A text without a leading
+// whatever the locale; a blank is what IsBlank says. A text without a leading
 // number reads as 0; a number beyond the range of a double reads as the largest finite double with
 // its sign, since every caller goes on computing with the result.
 double LeadingNumber(QStringView text);

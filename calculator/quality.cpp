@@ -12,6 +12,9 @@ namespace {
 // Below it the tank's own response is overdamped: it settles without ringing.
 constexpr double RingingQ = 0.5;
 
+// Beyond it a Q takes an exponent rather than a run of digits.
+constexpr double LargestPlainQ = 1E6;
+
 } // namespace
 
 std::optional<QString> QualityText(double reactance, double frequency, double resistance,
@@ -26,7 +29,9 @@ std::optional<QString> QualityText(double reactance, double frequency, double re
                                            "Q under %1: too damped to ring, no bandwidth")
             .arg(QString::number(RingingQ).replace(u'.', separator));
     }
+    const Decimal rounded = Significant(quality, 3);
     return QCoreApplication::translate("TankFigures", "Q %1, bandwidth %2")
-        .arg(PointText(Significant(quality, 3), 0).replace(u'.', separator),
-             FrequencyText(frequency / quality, decimalPoint));
+        .arg((quality < LargestPlainQ ? PointText(rounded, 0) : ExponentText(rounded))
+                 .replace(u'.', separator),
+             FigureFrequencyText(frequency / quality, decimalPoint));
 }

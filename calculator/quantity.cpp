@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -78,15 +77,6 @@ UnitEntry Entry(double number, const Unit &unit, QString text)
     return UnitEntry{number * unit.factor, std::move(text)};
 }
 
-// At most 15 significant digits, so that 100 * 1E-6 reads back as 100.
-QString Number(double number, QStringView decimalPoint)
-{
-    char digits[32];
-    const char *end =
-        std::to_chars(digits, digits + sizeof digits, number, std::chars_format::general, 15).ptr;
-    return QString::fromLatin1(digits, end - digits).replace(u'.', decimalPoint.toString());
-}
-
 } // namespace
 
 std::optional<UnitEntry> ApplyUnitLetter(Quantity quantity, const QString &text,
@@ -129,7 +119,7 @@ QString QuantityText(Quantity quantity, double value, QStringView decimalPoint)
 QString ValueText(Quantity quantity, double value, QStringView decimalPoint)
 {
     const Unit &unit = RowOf(quantity, value);
-    return Number(value / unit.factor, decimalPoint).append(unit.text);
+    return DecimalText(value / unit.factor, decimalPoint).append(unit.text);
 }
 
 // As the field shows a value that it was given, whatever digits the value
@@ -144,7 +134,7 @@ QString ShownValueText(Quantity quantity, double value, QStringView decimalPoint
 QString SpokenQuantity(Quantity quantity, double value, QStringView decimalPoint)
 {
     const Unit &unit = RowOf(quantity, value);
-    QString spoken = Number(value / unit.factor, decimalPoint);
+    QString spoken = DecimalText(value / unit.factor, decimalPoint);
     const bool one = spoken == u"1" || spoken == u"-1";
     return spoken.append(u' ').append(
         QCoreApplication::translate("Quantity", one ? unit.one : unit.many));

@@ -2,7 +2,6 @@
 
 #include "calculator/decimal.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,16 +13,20 @@ constexpr int Unprefixed = 8;
 
 } // namespace
 
-// Beyond the prefixes the number grows digits rather than taking an
-// exponent: such figures come only from values no part has.
+// Beyond the prefixes the number takes an exponent, which such figures of
+// values that no part has need rather than dozens of digits.
 QString SiText(double value, QStringView unit, QStringView decimalPoint)
 {
     if (!std::isfinite(value))
         return QStringLiteral("\u221E ").append(unit);
     const Decimal rounded = Significant(value, 4);
     const int power = LeadingPower(rounded);
-    const int group =
-        std::clamp(power >= 0 ? power / 3 : -((2 - power) / 3), -Unprefixed, Unprefixed);
+    const int group = power >= 0 ? power / 3 : -((2 - power) / 3);
+    if (value != 0 && std::abs(group) > Unprefixed)
+        return ExponentText(rounded)
+            .replace(u'.', decimalPoint.toString())
+            .append(u' ')
+            .append(unit);
     QString text = PointText(rounded, 3 * group).replace(u'.', decimalPoint.toString());
     return text.append(u' ').append(Prefixes[group + Unprefixed]).append(unit);
 }

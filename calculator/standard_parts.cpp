@@ -1,21 +1,24 @@
 #include "calculator/standard_parts.h"
 
 #include "calculator/frequency.h"
+#include "calculator/si_text.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
 
-// Powers of ten of the smallest part looked at and of the first one beyond.
+// Powers of ten of the smallest part looked at and of the largest, 1 H or 1 F,
+// which a step up from the value below reaches too.
 int LowestPower(Quantity quantity)
 {
     return quantity == Quantity::Inductance ? -9 : -15;
 }
-constexpr int BeyondPower = 0;
+constexpr int HighestPower = 0;
 
 // A trim two decades below the main part shifts the frequency by less than
 // the finest series' step; parts more than two decades above a value matter
@@ -32,8 +35,11 @@ Candidates CandidatesFor(Quantity quantity, Series series, double value)
 {
     const auto decade = static_cast<int>(std::floor(std::log10(value)));
     const int lowest = std::max(decade - DecadesAround, LowestPower(quantity));
-    const int beyond = std::min(decade + DecadesAround + 1, BeyondPower);
+    const int beyond = std::min(decade + DecadesAround + 1, HighestPower);
     Candidates candidates{StandardValues(series, lowest, beyond), {}};
+    if (beyond == HighestPower && lowest <= HighestPower)
+        candidates.decimals.push_back(
+            StandardValues(series, HighestPower, HighestPower + 1).front());
     candidates.values.reserve(candidates.decimals.size());
     // One pow a decade rather than one a value: with one a value, pow takes
     // most of the search's time (bench/pairs.cpp).
@@ -57,6 +63,18 @@ double Miss(double value, double target)
     return std::abs(std::sqrt(target / value) - 1);
 }
 
+// The misses of a pair and of a part differ by more than the roundings of
+// their values: the doubles of two parts that add up to a third (15 uH and
+// 3 uH to 18 uH) make a sum a last bit off the third's double, a hair nearer
+// or farther, which must not count as a better part. Each value is a few
+// roundings from its decimal, and a miss goes as half a value's relative
+// error.
+bool TrulyNearer(double miss, double than)
+{
+    constexpr double Roundings = 8 * std::numeric_limits<double>::epsilon();
+    return miss + Roundings * (1 + than) < than;
+}
+
 double Combined(double a, double b, bool summed)
 {
     return summed ? a + b : a * b / (a + b);
@@ -76,6 +94,31 @@ double ExactPartner(double part, double value, bool summed)
     if (!(rest > 0))
         return summed ? 0 : INFINITY;
     return summed ? rest : 1 / rest;
+}
+
+// A value beyond the parts, to the digits that the field shows of it, is
+// told as such rather than given the part at the end of the range.
+std::optional<QString> OutsideParts(Quantity quantity, double value, QStringView decimalPoint)
+{
+    if (!PositiveFinite(value))
+        return std::nullopt;
+    const Decimal shown = WithoutTrailingZeros(Significant(value, 5));
+    const bool inductance = quantity == Quantity::Inductance;
+    const QStringView unit = inductance ? u"H" : u"F";
+    const char *text = nullptr;
+    QStringView bound;
+    if (LeadingPower(shown) > HighestPower
+        || (LeadingPower(shown) == HighestPower && shown.count > 1)) {
+        text = QT_TRANSLATE_NOOP("TankFigures", "No standard part: %1 is beyond %2");
+        bound = inductance ? u"1 H" : u"1 F";
+    } else if (LeadingPower(shown) < LowestPower(quantity)) {
+        text = QT_TRANSLATE_NOOP("TankFigures", "No standard part: %1 is below %2");
+        bound = inductance ? u"1 nH" : u"1 fF";
+    } else {
+        return std::nullopt;
+    }
+    return QCoreApplication::translate("TankFigures", text)
+        .arg(SiText(value, unit, decimalPoint), bound.toString());
 }
 
 } // namespace
@@ -151,6 +194,8 @@ std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, d
 QStringList StandardPartLines(Quantity solved, Series series, double solvedValue, double other,
                               QStringView decimalPoint)
 {
+    if (const std::optional<QString> outside = OutsideParts(solved, solvedValue, decimalPoint))
+        return {*outside};
     const std::optional<UnitEntry> single =
         NearestStandard(solved, series, solvedValue, decimalPoint);
     const std::optional<double> singleFrequency =
@@ -159,10 +204,10 @@ QStringList StandardPartLines(Quantity solved, Series series, double solvedValue
         return {};
     QStringList lines{QCoreApplication::translate("TankFigures", "Nearest %1 part, %2: %3")
                           .arg(SeriesName(series).toString(), single->text,
-                               FrequencyText(*singleFrequency, decimalPoint))};
+                               FigureFrequencyText(*singleFrequency, decimalPoint))};
     const std::optional<StandardPair> pair =
         BestStandardPair(solved, series, solvedValue, decimalPoint);
-    if (!pair || !(Miss(pair->value, solvedValue) < Miss(single->value, solvedValue)))
+    if (!pair || !TrulyNearer(Miss(pair->value, solvedValue), Miss(single->value, solvedValue)))
         return lines;
     const std::optional<double> pairFrequency = ResonantFrequency(pair->value, other);
     if (!pairFrequency)
@@ -170,8 +215,8 @@ QStringList StandardPartLines(Quantity solved, Series series, double solvedValue
     const char *const text = pair->connection == Connection::InParallel
                                  ? QT_TRANSLATE_NOOP("TankFigures", "%1 and %2 in parallel: %3")
                                  : QT_TRANSLATE_NOOP("TankFigures", "%1 and %2 in series: %3");
-    lines.append(
-        QCoreApplication::translate("TankFigures", text)
-            .arg(pair->first.text, pair->second.text, FrequencyText(*pairFrequency, decimalPoint)));
+    lines.append(QCoreApplication::translate("TankFigures", text)
+                     .arg(pair->first.text, pair->second.text,
+                          FigureFrequencyText(*pairFrequency, decimalPoint)));
     return lines;
 }

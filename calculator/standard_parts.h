@@ -23,7 +23,7 @@ struct StandardPair
 // nearest to the frequency that `value` tunes to, as the field shows it
 // (ShownEntry). The parts looked through are those of the two decades below
 // the value's decade, its own and the two above, no smaller than the field's
-// smallest unit over 1000 (1 fF, 1 nH) and below 1 F or 1 H. Nothing for a
+// smallest unit over 1000 (1 fF, 1 nH) and no larger than 1 F or 1 H. Nothing for a
 // value that is not positive and finite or where no part lies.
 std::optional<UnitEntry> NearestStandard(Quantity quantity, Series series, double value,
                                          QStringView decimalPoint);
@@ -36,6 +36,7 @@ std::optional<StandardPair> BestStandardPair(Quantity quantity, Series series, d
 // After a solve, the nearest part and, where it comes nearer still, the best
 // pair, each with the frequency it gives with the other part:
 // "Nearest E12 part, 1.2 nF: 459.44 KHz" and "1.2 nF and 22 pF in parallel:
-// 455.29 KHz".
+// 455.29 KHz"; for a value beyond the parts, that it is: "No standard part:
+// 502.5 MF is beyond 1 F".
 QStringList StandardPartLines(Quantity solved, Series series, double solvedValue, double other,
                               QStringView decimalPoint);

@@ -8,17 +8,25 @@
 #include <cmath>
 #include <limits>
 
-std::optional<double> TargetFrequency(QStringView text, Comma comma)
+std::optional<PrefixedNumber> ReadTargetFrequency(QStringView text, Comma comma)
 {
-    const std::optional<PrefixedNumber> number = ReadPrefixedNumber(text, u"mkKMG", comma);
+    const std::optional<PrefixedNumber> number =
+        ReadPrefixedNumber(text, u"\u00B5\u03BCmkKMG", comma);
     if (!number)
         return std::nullopt;
     QStringView rest = number->rest;
     if (rest.startsWith(u"Hz", Qt::CaseInsensitive))
         rest = rest.sliced(2);
-    if (!WithoutLeadingBlanks(rest).isEmpty() || !PositiveFinite(number->value))
+    if (!WithoutLeadingBlanks(rest).isEmpty() || number->beyondDouble
+        || !PositiveFinite(number->value))
         return std::nullopt;
-    return number->value;
+    return number;
+}
+
+std::optional<double> TargetFrequency(QStringView text, Comma comma)
+{
+    const std::optional<PrefixedNumber> number = ReadTargetFrequency(text, comma);
+    return number ? std::optional(number->value) : std::nullopt;
 }
 
 std::variant<UnitEntry, Missing> Solve(Quantity quantity, QStringView frequencyText,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculator/prefixed_number.h"
 #include "calculator/quantity.h"
 
 #include <QStringView>
@@ -8,11 +9,16 @@
 #include <variant>
 
 // A frequency typed as a target: a number as the fields read numbers (with
-// what a comma is to them), optional
-// blanks, an optional SI prefix letter in SI case ("m" milli, "k" or "K" kilo,
-// "M" mega, "G" giga) and an optional "Hz" in any case, blanks after it
-// allowed: "455k", "455 kHz", "7.1M", "1e6". In hertz, or nothing for any
-// other text and for a frequency that is not positive and finite.
+// what a comma is to them), optional blanks, an optional SI prefix letter in
+// SI case ("µ" or "μ" micro, "m" milli, "k" or "K" kilo, "M" mega, "G" giga)
+// and an optional "Hz" in any case, blanks after it allowed: "455k",
+// "455 kHz", "7.1M", "1e6". The number as read with its prefix, or nothing
+// for any other text and for a frequency that is not positive and finite,
+// or that a double does not hold as typed.
+std::optional<PrefixedNumber> ReadTargetFrequency(QStringView text,
+                                                  Comma comma = Comma::EndsTheNumber);
+
+// The same in hertz.
 std::optional<double> TargetFrequency(QStringView text, Comma comma = Comma::EndsTheNumber);
 
 // What keeps a field from being solved: the other field's value, a frequency

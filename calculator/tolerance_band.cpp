@@ -11,6 +11,6 @@ QString ToleranceBandText(Series series, double frequency, QStringView decimalPo
     const double tolerance = SeriesTolerance(series);
     return QCoreApplication::translate("TankFigures", "With %1 parts (\u00B1%2 %): %3 to %4")
         .arg(SeriesName(series).toString(), QString::number(std::lround(tolerance * 100)),
-             FrequencyText(frequency / (1 + tolerance), decimalPoint),
-             FrequencyText(frequency / (1 - tolerance), decimalPoint));
+             FigureFrequencyText(frequency / (1 + tolerance), decimalPoint),
+             FigureFrequencyText(frequency / (1 - tolerance), decimalPoint));
 }

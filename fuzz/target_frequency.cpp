@@ -16,23 +16,25 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace {
 
-// Blanks, an optional SI prefix, an optional "Hz" in any case, blanks.
+// Blanks (a space, U+00A0 or U+202F), an optional SI prefix, an optional
+// "Hz" in any case, blanks.
 const QRegularExpression &Unit()
 {
-    static const QRegularExpression unit(
-        QRegularExpression::anchoredPattern(QStringLiteral(" *([mkKMG]?)(?:[hH][zZ])? *")));
+    static const QRegularExpression unit(QRegularExpression::anchoredPattern(
+        QStringLiteral("[ \u00A0\u202F]*([\u00B5\u03BCmkKMG]?)(?:[hH][zZ])?[ \u00A0\u202F]*")));
     return unit;
 }
 
 // The factor of each prefix letter, in the pattern's order.
 double PrefixFactor(QStringView prefix)
 {
-    static constexpr double factors[] = {1E-3, 1E3, 1E3, 1E6, 1E9};
-    return prefix.isEmpty() ? 1 : factors[QStringView(u"mkKMG").indexOf(prefix)];
+    static constexpr double factors[] = {1E-6, 1E-6, 1E-3, 1E3, 1E3, 1E6, 1E9};
+    return prefix.isEmpty() ? 1 : factors[QStringView(u"\u00B5\u03BCmkKMG").indexOf(prefix)];
 }
 
 [[noreturn]] void Fail(const char *what, const QString &text, std::optional<double> frequency)
@@ -63,8 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Fail("a frequency from a text outside the grammar", text, frequency);
         return 0;
     }
-    const double read = LeadingNumber(text, comma) * PrefixFactor(unit.capturedView(1));
-    const bool expected = read > 0 && std::isfinite(read);
+    // A number beyond a double reads as the largest one, which is not taken.
+    const double number = LeadingNumber(text, comma);
+    const double read = number * PrefixFactor(unit.capturedView(1));
+    const bool expected =
+        read > 0 && std::isfinite(read) && number < std::numeric_limits<double>::max();
     if (expected != bool(frequency))
         Fail(expected ? "no frequency from a text of the grammar"
                       : "a frequency where the text reads none",

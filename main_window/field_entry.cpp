@@ -6,6 +6,17 @@
 #include <QKeyEvent>
 #include <QToolTip>
 
+namespace {
+
+// Ctrl+I, which tells the echo while the entry lasts, not the result's figures.
+bool AsksForTheEcho(QEvent *event)
+{
+    return static_cast<QKeyEvent *>(event)->keyCombination()
+           == QKeyCombination(Qt::ControlModifier, Qt::Key_I);
+}
+
+} // namespace
+
 FieldEntry::FieldEntry(Field *field, const Asking &asking)
     : QObject(field)
     , entered(field)
@@ -13,12 +24,16 @@ FieldEntry::FieldEntry(Field *field, const Asking &asking)
     , selectionStart(field->selectionStart())
     , selectionLength(field->selectionLength())
     , caret(field->cursorPosition())
+    , hint(asking.tip)
 {
     field->setPlaceholderText(asking.placeholder);
     field->setAccessibleDescription(asking.description);
     showTip(asking.tip);
     field->clear();
     watchWindow(true);
+    // The tooltip lies below the field, clear of the result line.
+    connect(field, &QLineEdit::textEdited, this,
+            [this](const QString &typed) { showTip(typed.isEmpty() ? hint : echo(typed)); });
 }
 
 void FieldEntry::explain(const QString &why)
@@ -73,8 +88,16 @@ void FieldEntry::watchWindow(bool watch)
 bool FieldEntry::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (watched == entered && AsksForTheEcho(event))
+            event->accept();
+        break;
     case QEvent::KeyPress:
         if (watched == entered) {
+            if (AsksForTheEcho(event)) {
+                emit echoRequested(entered->text().isEmpty() ? hint : echo(entered->text()));
+                return true;
+            }
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 take(entered->text());

@@ -32,6 +32,8 @@ signals:
     // description, which the window gives it again; the window deletes the
     // entry then.
     void ended();
+    // Ctrl+I asked how the text typed so far will be read.
+    void echoRequested(const QString &echo);
 
 protected:
     // What the entry asks for: the field's placeholder, its accessible
@@ -50,6 +52,9 @@ protected:
 
     // Return: the text typed is taken, ending the entry, or explained.
     virtual void take(const QString &typed) = 0;
+    // How the text typed so far will be read, which the field's tooltip
+    // shows as it is typed, before Return: "455 kilohertz".
+    virtual QString echo(const QString &typed) const = 0;
     // Return left the entry going: the field's tooltip and accessible
     // description say why.
     void explain(const QString &why);
@@ -69,4 +74,5 @@ private:
     int selectionStart;
     int selectionLength;
     int caret;
+    QString hint;
 };

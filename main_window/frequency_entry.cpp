@@ -1,5 +1,6 @@
 #include "main_window/frequency_entry.h"
 
+#include "calculator/entry_echo.h"
 #include "calculator/target_frequency.h"
 #include "main_window/field.h"
 
@@ -9,9 +10,10 @@ FrequencyEntry::FrequencyEntry(Field *field, const Field *otherField)
     : FieldEntry(
         field,
         {tr("target frequency, e.g. 455k"),
-         tr("A target frequency to solve this field for: a number, then m for milli, k or K for "
-            "kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return "
-            "solves, Escape keeps the field as it was."),
+         tr("A target frequency to solve this field for: a number, then \u00B5 for micro, m for "
+            "milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you "
+            "like. Ctrl+I tells how it is read, Return solves, Escape keeps the field as it "
+            "was."),
          tr("Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga")})
     , other(otherField)
 { }
@@ -33,7 +35,7 @@ void FrequencyEntry::take(const QString &typed)
             explain(
                 NoSolutionText(other->quantity(), *other->value(), solving->separator().text()));
         else if (*missing == Missing::Frequency)
-            explain(tr("Type a frequency such as 455k"));
+            explain(NoFrequencyText());
         else
             explain(other->quantity() == Quantity::Capacitance ? tr("Enter C first")
                                                                : tr("Enter L first"));
@@ -43,4 +45,14 @@ void FrequencyEntry::take(const QString &typed)
     solving->setValue(entry.value);
     end(entry.text);
     emit solved();
+}
+
+QString FrequencyEntry::NoFrequencyText()
+{
+    return tr("Type a frequency such as 455k");
+}
+
+QString FrequencyEntry::echo(const QString &typed) const
+{
+    return TargetFrequencyEcho(typed, field()->separator()).value_or(NoFrequencyText());
 }

@@ -21,7 +21,11 @@ signals:
 
 protected:
     void take(const QString &typed) override;
+    QString echo(const QString &typed) const override;
 
 private:
+    // What a text that is no frequency is told.
+    static QString NoFrequencyText();
+
     const Field *other;
 };

@@ -346,6 +346,7 @@ void Mirvane::StartEntry(FieldEntry *entry)
     Entry = entry;
     connect(Entry, &FieldEntry::ended, this, &Mirvane::EndEntry);
     connect(Entry, &FieldEntry::refused, Reader, &ScreenReader::announce);
+    connect(Entry, &FieldEntry::echoRequested, Reader, &ScreenReader::announce);
     Field *field = Entry->field();
     connect(Entry, &FieldEntry::givenBack, this,
             [this, field](const QString &text) { Reader->tellGivenBack(*field, text); });
@@ -372,6 +373,8 @@ void Mirvane::StepStandard(Field *field, Step step)
     const std::optional<Resonance> latest = InUse();
     if (latest)
         Shown->showQuietly(*latest);
+    else
+        Shown->showNoneQuietly(NoResonanceText(LT->value(), CT->value()));
     Reader->tellStep(*field, latest);
 }
 
@@ -454,6 +457,8 @@ void Mirvane::Calculeaza()
 {
     if (const std::optional<Resonance> latest = InUse())
         Shown->show(*latest);
+    else
+        Shown->showNone(NoResonanceText(LT->value(), CT->value()));
 }
 
 std::optional<Resonance> Mirvane::InUse() const

@@ -1,5 +1,6 @@
 #include "main_window/resistance_entry.h"
 
+#include "calculator/entry_echo.h"
 #include "calculator/series_resistance.h"
 #include "main_window/field.h"
 
@@ -9,8 +10,9 @@ ResistanceEntry::ResistanceEntry(Field *field)
     : FieldEntry(field,
                  {tr("series resistance in ohms, such as 2.2 or 150m"),
                   tr("The tank's whole series resistance, for its Q and bandwidth: a number of "
-                     "ohms, then m for milli, k or K for kilo or M for mega, and \u03A9 or ohm if "
-                     "you like; 0 for none. Return takes it, Escape keeps the field as it was."),
+                     "ohms, then \u00B5 for micro, m for milli, k or K for kilo or M for mega, and "
+                     "\u03A9 or ohm if you like, or a code such as 4k7; 0 for none. Ctrl+I tells "
+                     "how it is read, Return takes it, Escape keeps the field as it was."),
                   tr("Series resistance in ohms, such as 2.2 or 150m: m milli, k or K kilo, "
                      "M mega; 0 for none")})
 { }
@@ -30,4 +32,9 @@ void ResistanceEntry::take(const QString &typed)
     }
     end(before());
     emit taken(std::get<double>(resistance));
+}
+
+QString ResistanceEntry::echo(const QString &typed) const
+{
+    return SeriesResistanceEcho(typed, field()->separator());
 }

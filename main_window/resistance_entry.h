@@ -22,4 +22,5 @@ signals:
 
 protected:
     void take(const QString &typed) override;
+    QString echo(const QString &typed) const override;
 };

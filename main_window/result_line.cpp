@@ -51,8 +51,31 @@ void ResultLine::showQuietly(const Resonance &latest)
     display(latest);
 }
 
+void ResultLine::showNone(const QString &why)
+{
+    if (displayNone(why))
+        reader.announce(why);
+}
+
+void ResultLine::showNoneQuietly(const QString &why)
+{
+    displayNone(why);
+}
+
+bool ResultLine::displayNone(const QString &why)
+{
+    const bool shown = result.has_value();
+    const bool newReason = std::exchange(noResult, why) != why;
+    result.reset();
+    copy->setEnabled(false);
+    tell->setEnabled(false);
+    line.setText(QString());
+    return shown || newReason;
+}
+
 bool ResultLine::display(const Resonance &latest)
 {
+    noResult.clear();
     const std::optional<Resonance> before = std::exchange(result, latest);
     copy->setEnabled(true);
     tell->setEnabled(true);
@@ -87,9 +110,10 @@ bool ResultLine::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QObject::eventFilter(watched, event);
-    if (result)
+    if (result || !noResult.isEmpty())
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                           ResonanceSummary(figureSource(), decimalPoint()), &line);
+                           result ? ResonanceSummary(figureSource(), decimalPoint()) : noResult,
+                           &line);
     else
         QToolTip::hideText();
     return true;

@@ -39,6 +39,10 @@ public:
     void show(const Resonance &latest);
     // The same for a caller that tells the result with news of its own.
     void showQuietly(const Resonance &latest);
+    // The values in use give no result, for the reason given: the line is
+    // emptied, its tooltip gives the reason, and a new reason is heard.
+    void showNone(const QString &why);
+    void showNoneQuietly(const QString &why);
 
     // The tank's whole series resistance in ohms, 0 for none.
     void setResistance(double ohms);
@@ -58,6 +62,8 @@ private:
     void popUpMenu(const QPoint &at);
     // Whether the line's text is new.
     bool display(const Resonance &latest);
+    // Whether the reason is new.
+    bool displayNone(const QString &why);
     // The commands that read the result are enabled with the first one.
     void copyResult();
     void copyInHertz();
@@ -77,6 +83,8 @@ private:
     // Freq, with the values in use that it was computed from; none before
     // the first result.
     std::optional<Resonance> result;
+    // Why the line is empty, where the latest values gave no result.
+    QString noResult;
     // The tank's series resistance, 0 for none.
     double ohms = 0;
     std::optional<Quantity> solved;

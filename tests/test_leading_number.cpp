@@ -1,4 +1,7 @@
 #include "calculator/leading_number.h"
+#include "calculator/quantity.h"
+#include "calculator/series_resistance.h"
+#include "calculator/target_frequency.h"
 
 #include <QLocale>
 #include <QTest>
@@ -193,6 +196,43 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(double, number);
         QCOMPARE(LeadingNumber(text, CommaOf(QLocale(locale).decimalPoint())), number);
+    }
+
+    // One blank rule for the fields, the target frequency and the series
+    // resistance: a space, U+00A0 and U+202F alike, wherever a blank may
+    // stand, and nothing else.
+    void every_grammar_reads_the_same_blanks_data()
+    {
+        QTest::addColumn<QString>("blank");
+        QTest::addColumn<bool>("isBlank");
+        QTest::newRow("space") << " " << true;
+        QTest::newRow("no-break space") << "\u00A0" << true;
+        QTest::newRow("narrow no-break space") << "\u202F" << true;
+        QTest::newRow("tab") << "\t" << false;
+        QTest::newRow("em space") << "\u2003" << false;
+        QTest::newRow("zero-width space") << "\u200B" << false;
+    }
+
+    void every_grammar_reads_the_same_blanks()
+    {
+        QFETCH(QString, blank);
+        QFETCH(bool, isBlank);
+        QCOMPARE(IsBlank(blank.front()), isBlank);
+        const DecimalSeparator comma(QLocale(QStringLiteral("de_DE")));
+        const std::optional<UnitEntry> field =
+            ApplyUnitLetter(Quantity::Capacitance, blank + "4,7" + blank + "n", comma);
+        QVERIFY(field);
+        QCOMPARE(field->value, (isBlank ? 4.7 : 0.0) * 1E-9);
+        QCOMPARE(TargetFrequency(blank + "455" + blank + "k" + blank, Comma::EndsTheNumber),
+                 isBlank ? std::optional(455 * 1E3) : std::nullopt);
+        QCOMPARE(TargetFrequency("455" + blank + "kHz"),
+                 isBlank ? std::optional(455 * 1E3) : std::nullopt);
+        for (const QString &resistance :
+             {blank + "4,7" + blank + "\u03A9" + blank, blank + "4k7" + blank}) {
+            const std::variant<double, Refusal> ohms =
+                SeriesResistance(resistance, Comma::SeparatesTheFraction);
+            QVERIFY2(std::holds_alternative<double>(ohms) == isBlank, qPrintable(resistance));
+        }
     }
 
     void a_locale_writing_a_comma_separates_with_it()

@@ -50,15 +50,17 @@ private slots:
                                              "Wavelength: 729.5 m, a quarter 182.4 m\n"
                                              "With E12 parts (\u00B110 %): 373.58 KHz to "
                                              "456.60 KHz\n"
-                                             "Q 25.8, bandwidth 15.92 KHz");
+                                             "Q 25.8, bandwidth 15.915 KHz");
         QTest::newRow("point") << "."
-                               << "Computed from 100 uH and 1.5 nF\n" + point
-                               << "410.94 KHz\n" + point;
+                               << "Computed from 100 uH, 1.5 nF and 10.00 \u03A9\n" + point
+                               << "Computed from 100 uH, 1.5 nF and 10.00 \u03A9\n410.94 KHz\n"
+                                      + point;
         QString comma = point;
         comma.replace(u'.', u',');
         QTest::newRow("comma") << ","
-                               << "Computed from 100 uH and 1,5 nF\n" + comma
-                               << "410,94 KHz\n" + comma;
+                               << "Computed from 100 uH, 1,5 nF and 10,00 \u03A9\n" + comma
+                               << "Computed from 100 uH, 1,5 nF and 10,00 \u03A9\n410,94 KHz\n"
+                                      + comma;
     }
 
     void the_texts_of_a_result()

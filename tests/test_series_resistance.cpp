@@ -37,6 +37,22 @@ private slots:
         QTest::newRow("minus zero") << "-0" << point << 0.0;
         QTest::newRow("decimal comma") << "4,7 \u03A9" << comma << 4.7;
         QTest::newRow("a point where a comma is read") << "4.7k" << comma << 4.7 * 1E3;
+        QTest::newRow("ohms") << "10 ohms" << point << 10.0;
+        QTest::newRow("Ohms, as the hint says") << "10 Ohms" << point << 10.0;
+        QTest::newRow("OHMS") << "2.2kOHMS" << point << 2.2 * 1E3;
+        QTest::newRow("micro sign") << "150\u00B5" << point << 150 * 1E-6;
+        QTest::newRow("Greek mu") << "150 \u03BC\u03A9" << point << 150 * 1E-6;
+        // The codes of IEC 60062.
+        QTest::newRow("4k7") << "4k7" << point << 4.7 * 1E3;
+        QTest::newRow("4K7") << "4K7" << point << 4.7 * 1E3;
+        QTest::newRow("10R") << "10R" << point << 10.0;
+        QTest::newRow("R47") << "R47" << point << 0.47;
+        QTest::newRow("1R5") << "1R5" << point << 1.5;
+        QTest::newRow("1M5") << "1M5" << point << 1.5 * 1E6;
+        QTest::newRow("4m7") << "4m7" << point << 4.7 * 1E-3;
+        QTest::newRow("two digits after the letter") << "2k21" << point << 2.21 * 1E3;
+        QTest::newRow("a code and its unit") << "4k7 \u03A9" << point << 4.7 * 1E3;
+        QTest::newRow("a code in blanks") << " 4k7 " << comma << 4.7 * 1E3;
     }
 
     void resistances()
@@ -59,8 +75,10 @@ private slots:
         const Comma point = Comma::EndsTheNumber;
         const QString none = QStringLiteral("Type the resistance in ohms, or 0 for none");
         const QString noNumber = QStringLiteral("A resistance begins with a number of ohms");
-        const QString after =
-            QStringLiteral("Only m, k or M and then \u03A9 or ohm may follow the number");
+        const QString after = QStringLiteral("Only \u00B5, m, k or M and then \u03A9 or ohm may "
+                                             "follow the number, or write a code such as 4k7");
+        const QString tooSmall = QStringLiteral("That resistance is too small to compute with");
+        const QString tooLarge = QStringLiteral("That resistance is too large to compute with");
         const QString negative = QStringLiteral("A resistance cannot be negative; 0 takes it away");
         QTest::newRow("empty") << "" << point << none;
         QTest::newRow("blanks") << "   " << point << none;
@@ -70,15 +88,26 @@ private slots:
         QTest::newRow("negative") << "-10" << point << negative;
         QTest::newRow("negative kilo") << "-1k" << point << negative;
         QTest::newRow("giga is no prefix here") << "1G" << point << after;
-        QTest::newRow("micro is no prefix here") << "5u" << point << after;
+        QTest::newRow("u is no prefix here") << "5u" << point << after;
         QTest::newRow("two prefixes") << "1 kk" << point << after;
         QTest::newRow("blank inside the unit") << "1 k \u03A9" << point << after;
-        QTest::newRow("more after the unit") << "10 ohms" << point << after;
+        QTest::newRow("more after the unit") << "10 ohmss" << point << after;
+        QTest::newRow("a diode's name") << "1N4148" << point << after;
+        QTest::newRow("three digits after the letter") << "4k700" << point << after;
+        QTest::newRow("a letter alone") << "R" << point << noNumber;
+        QTest::newRow("a unit after R") << "10R ohm" << point << after;
+        QTest::newRow("two code letters") << "4k7k" << point << after;
+        QTest::newRow("a sign before a code") << "-4k7" << point << after;
+        QTest::newRow("beyond a double, no prefix") << "1e400" << point << tooLarge;
+        QTest::newRow("beyond a double, milli") << "1e400m" << point << tooLarge;
+        QTest::newRow("rounds to 0") << "1e-400" << point << tooSmall;
+        QTest::newRow("rounds to 0 in milli") << "1e-330m" << point << tooSmall;
+        QTest::newRow("fewer digits than written") << "1e-310" << point << tooSmall;
         QTest::newRow("a unit of another kind") << "10 Hz" << point << after;
         QTest::newRow("a comma that ends the number") << "4,7" << point << after;
         QTest::newRow("a second separator") << "4,7,1" << Comma::SeparatesTheFraction << after;
-        QTest::newRow("beyond a double")
-            << "1e308M" << point << "That resistance is too large to compute with";
+        QTest::newRow("beyond a double") << "1e308M" << point << tooLarge;
+        QTest::newRow("a code beyond a double") << QString(400, u'9') + "k7" << point << tooLarge;
     }
 
     void refusals()

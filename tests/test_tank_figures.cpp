@@ -53,7 +53,7 @@ private slots:
                            u"Angular frequency: 2.582 Mrad/s"_qs, u"Period: 2.433 \u00B5s"_qs};
         QTest::newRow("beyond the prefixes")
             << 1e30 << 1e-30 << "."
-            << QStringList{u"Reactance of L and of C: 1000000 Y\u03A9"_qs,
+            << QStringList{u"Reactance of L and of C: 1.000E30 \u03A9"_qs,
                            u"Angular frequency: 1.000 rad/s"_qs, u"Period: 6.283 s"_qs};
     }
 
@@ -149,9 +149,9 @@ private slots:
         QTest::addColumn<std::optional<QString>>("text");
         const auto line = [](const char *text) { return std::optional(QString::fromUtf8(text)); };
         const std::optional<QString> none;
-        QTest::newRow("10 ohms") << 10.0 << "." << line("Q 10.0, bandwidth 15.92 KHz");
-        QTest::newRow("decimal comma") << 10.0 << "," << line("Q 10,0, bandwidth 15,92 KHz");
-        QTest::newRow("an ohm") << 1.0 << "." << line("Q 100, bandwidth 1.59 KHz");
+        QTest::newRow("10 ohms") << 10.0 << "." << line("Q 10.0, bandwidth 15.915 KHz");
+        QTest::newRow("decimal comma") << 10.0 << "," << line("Q 10,0, bandwidth 15,915 KHz");
+        QTest::newRow("an ohm") << 1.0 << "." << line("Q 100, bandwidth 1.5915 KHz");
         QTest::newRow("milli ohms") << 150 * 1E-3 << "." << line("Q 667, bandwidth 238.73 Hz");
         QTest::newRow("R as large as X") << 100.0 << "." << line("Q 1.00, bandwidth 159.15 KHz");
         QTest::newRow("R larger than X") << 150.0 << "." << line("Q 0.667, bandwidth 238.73 KHz");
@@ -161,6 +161,12 @@ private slots:
             << 250.0 << "." << line("Q under 0.5: too damped to ring, no bandwidth");
         QTest::newRow("a megohm, decimal comma")
             << 1E6 << "," << line("Q under 0,5: too damped to ring, no bandwidth");
+        QTest::newRow("Q just below a million")
+            << 100.1 * 1E-6 << "." << line("Q 999000, bandwidth 0.15931 Hz");
+        QTest::newRow("Q of a million")
+            << 100 * 1E-6 << "." << line("Q 1.00E6, bandwidth 0.15915 Hz");
+        QTest::newRow("R of 1e-300, decimal comma")
+            << 1e-300 << "," << line("Q 1,00E302, bandwidth 1,592E-297 Hz");
         QTest::newRow("R = 0") << 0.0 << "." << none;
         QTest::newRow("negative R") << -10.0 << "." << none;
         QTest::newRow("infinite R") << std::numeric_limits<double>::infinity() << "." << none;
@@ -197,13 +203,13 @@ private slots:
             << 10 * 1E-9 << Series::E24 << std::optional(10.0) << notSolved
             << QStringList{"Wavelength: 1.884 km, a quarter 470.9 m",
                            "With E24 parts (\u00B15 %): 151.58 KHz to 167.53 KHz",
-                           "Q 10.0, bandwidth 15.92 KHz"};
+                           "Q 10.0, bandwidth 15.915 KHz"};
         QTest::newRow("C solved, a resistance set")
             << solvedFor455k << Series::E12 << std::optional(10.0)
             << std::optional(Quantity::Capacitance)
             << QStringList{"Wavelength: 658.9 m, a quarter 164.7 m",
                            "With E12 parts (\u00B110 %): 413.64 KHz to 505.56 KHz",
-                           "Q 28.6, bandwidth 15.92 KHz", "Nearest E12 part, 1.2 nF: 459.44 KHz",
+                           "Q 28.6, bandwidth 15.915 KHz", "Nearest E12 part, 1.2 nF: 459.44 KHz",
                            "1.2 nF and 22 pF in parallel: 455.29 KHz"};
         QTest::newRow("L solved") << 1.2 * 1E-9 << Series::E12 << noResistance
                                   << std::optional(Quantity::Inductance)

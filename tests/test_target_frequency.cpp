@@ -46,6 +46,9 @@ private slots:
         QTest::newRow("plus sign") << "+455k" << 455 * 1E3;
         QTest::newRow("point first") << ".5k" << 0.5 * 1E3;
         QTest::newRow("several blanks before the prefix") << "455   k" << 455 * 1E3;
+        QTest::newRow("millihertz, as typed") << "7.1 mhz" << 7.1 * 1E-3;
+        QTest::newRow("micro sign") << "10\u00B5" << 10 * 1E-6;
+        QTest::newRow("Greek mu") << "10 \u03BCHz" << 10 * 1E-6;
     }
 
     void frequencies()
@@ -74,8 +77,10 @@ private slots:
         QTest::newRow("H alone") << "455 H";
         QTest::newRow("a comma that ends the number") << "455,5k";
         QTest::newRow("exponent without digits") << "1ek";
-        QTest::newRow("micro is no prefix here") << "5u";
+        QTest::newRow("u is no prefix here") << "5u";
         QTest::newRow("beyond a double") << "1e308G";
+        QTest::newRow("beyond a double as typed") << "1e400m";
+        QTest::newRow("rounds to 0") << "1e-400";
     }
 
     void no_frequencies()

@@ -192,9 +192,9 @@ private slots:
                                             "Period: 6,283 \u00B5s"};
         QTest::newRow("quality") << QualityText(100, 159154.94, 10, u",").value_or(QString())
                                  << Expected{
-                                        "G\u00FCte 10,0, Bandbreite 15,92 KHz",
-                                        "Facteur de qualit\u00E9 10,0, bande passante 15,92 KHz",
-                                        "Q 10,0, bandwidth 15,92 KHz"};
+                                        "G\u00FCte 10,0, Bandbreite 15,915 KHz",
+                                        "Facteur de qualit\u00E9 10,0, bande passante 15,915 KHz",
+                                        "Q 10,0, bandwidth 15,915 KHz"};
         QTest::newRow("too damped")
             << QualityText(100, 159154.94, 300, u",").value_or(QString())
             << Expected{
@@ -239,9 +239,12 @@ private slots:
                    "A resistance cannot be negative; 0 takes it away"};
         QTest::newRow("resistance's unit")
             << RefusalOf(u"10 V")
-            << Expected{"Auf die Zahl d\u00FCrfen nur m, k oder M und dann \u03A9 oder Ohm folgen",
-                        "Seuls m, k ou M puis \u03A9 ou ohm peuvent suivre le nombre",
-                        "Only m, k or M and then \u03A9 or ohm may follow the number"};
+            << Expected{"Auf die Zahl d\u00FCrfen nur \u00B5, m, k oder M und dann \u03A9 oder Ohm "
+                        "folgen, oder ein Code wie 4k7",
+                        "Seuls \u00B5, m, k ou M puis \u03A9 ou ohm peuvent suivre le nombre, ou "
+                        "un code tel que 4k7",
+                        "Only \u00B5, m, k or M and then \u03A9 or ohm may follow the number, or "
+                        "write a code such as 4k7"};
     }
     void the_core_library_speaks_the_users_language()
     {

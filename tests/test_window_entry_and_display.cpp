@@ -354,7 +354,8 @@ private slots:
         clickEntry(resultMenuEntries().value(1));
         QCOMPARE(clipboard->text(), QStringLiteral("410936.2960"));
         clickEntry(resultMenuEntries().value(2));
-        QCOMPARE(clipboard->text(), "410.94 KHz\n" + figures);
+        // What the result was computed from comes first, as the tooltip has it.
+        QCOMPARE(clipboard->text(), "Computed from 100 uH and 1.5 nF\n410.94 KHz\n" + figures);
 
         // Twice L and half C: the same frequency, another reactance.
         typeInto(LT, "200u");

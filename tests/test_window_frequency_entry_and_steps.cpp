@@ -105,6 +105,57 @@ private slots:
         QCOMPARE(FL->text(), QStringLiteral("455.00 KHz"));
     }
 
+    // While an entry is typed its tooltip says how the text will be read,
+    // and Ctrl+I says it, in place of the result's figures; Return then
+    // takes it so.
+    void the_entry_echoes_how_it_reads_the_text_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("echoes");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("7.1 mhz is millihertz")
+            << "Ctrl+F"
+            << "7.1 mhz"
+            << QStringList{"7 hertz",       "7 hertz",        "7.1 hertz",
+                           "7.1 hertz",     "7.1 millihertz", "Type a frequency such as 455k",
+                           "7.1 millihertz"}
+            << "No standard part: 502.5 MF is beyond 1 F";
+        QTest::newRow("7.1M is megahertz")
+            << "Ctrl+F"
+            << "7.1M" << QStringList{"7 hertz", "7 hertz", "7.1 hertz", "7.1 megahertz"}
+            << "510 pF and 33 nF in series: 7.1017 MHz";
+        QTest::newRow("4k7 is kilohms")
+            << "Ctrl+R"
+            << "4k7" << QStringList{"4 ohms", "4 kilohms", "4.7 kilohms"}
+            << "Computed from 1 uH, 1 nF and 4.700 k\u03A9";
+    }
+
+    void the_entry_echoes_how_it_reads_the_text()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, echoes);
+        QFETCH(QString, figure);
+        typeInto(LT, "1u");
+        typeInto(CT, "1n");
+        QTest::keyClick(CT, Qt::Key_Return);
+        chooseSeries(QStringLiteral("E24"));
+        QTest::keyClick(CT, command == "Ctrl+F" ? Qt::Key_F : Qt::Key_R, Qt::ControlModifier);
+        const QString result = FL->text();
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            QTest::keyClicks(CT, typed.at(i));
+            QCOMPARE(CT->toolTip(), echoes.at(i));
+        }
+        QTest::keyClick(CT, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(news(), echoes.last());
+        QTest::keyClick(CT, Qt::Key_Backspace);
+        QTest::keyClicks(CT, typed.right(1));
+        QCOMPARE(FL->text(), result);
+        QTest::keyClick(CT, Qt::Key_Return);
+        QVERIFY2(toolTipOf(FL).contains(figure), qPrintable(toolTipOf(FL)));
+    }
+
     void what_is_missing_keeps_the_entry_going_data()
     {
         QTest::addColumn<QString>("field");

@@ -54,13 +54,13 @@ private slots:
         QTest::keyClick(CT, Qt::Key_Return);
         hoverCompute();
         QCOMPARE(FL->text(), "159" + point + "15 KHz");
-        QStringList figures{"Computed from 100 uH and 10 nF",
+        QStringList figures{"Computed from 100 uH, 10 nF and 1.500 \u03A9",
                             "Reactance of L and of C: 100.0 \u03A9",
                             "Angular frequency: 1.000 Mrad/s",
                             "Period: 6.283 \u00B5s",
                             "Wavelength: 1.884 km, a quarter 470.9 m",
                             "With E12 parts (\u00B110 %): 144.69 KHz to 176.84 KHz",
-                            "Q 66.7, bandwidth 2.39 KHz"};
+                            "Q 66.7, bandwidth 2.3873 KHz"};
         figures.replaceInStrings(QStringLiteral("."), point);
         QCOMPARE(toolTipOf(FL), figures.join(u'\n'));
         clickEntry(resultMenuEntries().value(1));

@@ -94,11 +94,52 @@ private slots:
         QCOMPARE(FL->text(), QString());
         QTest::keyClick(CT, Qt::Key_Return);
         QCOMPARE(FL->text(), QString());
-        QCOMPARE(toolTipOf(FL), QString());
+        QCOMPARE(toolTipOf(FL), QStringLiteral("Nothing in use for L yet"));
         typeInto(LT, "100u");
         typeInto(CT, QString());
         QTest::keyClick(CT, Qt::Key_Up);
         QCOMPARE(CT->text(), QStringLiteral("10 nF"));
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+    }
+
+    // Values in use that give no resonance, though the texts pass the guard:
+    // no earlier result stays on show. A guard that fails leaves it.
+    void values_that_give_no_result_empty_the_line_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("L × C below a double")
+            << QStringList{"1e-300u", "1e-300p"} << "L \u00D7 C is too small to compute";
+        QTest::newRow("L × C below the normal doubles")
+            << QStringList{"1e-150u", "1e-155p"} << "L \u00D7 C is too small to compute";
+        QTest::newRow("L × C beyond a double")
+            << QStringList{"1e200m", "1e200m"} << "L \u00D7 C is too large to compute";
+        QTest::newRow("signs that differ, retyped without a unit letter")
+            << QStringList{"-100u", "10n", "100"} << "L and C in use differ in sign";
+        QTest::newRow("L of 0, retyped") << QStringList{"0u", "10n", "5"} << "L \u00D7 C is 0";
+    }
+
+    void values_that_give_no_result_empty_the_line()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, why);
+        typeInto(LT, "100u");
+        typeInto(CT, "10n");
+        QTest::keyClick(CT, Qt::Key_Return);
+        QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            typeInto(i % 2 == 0 ? LT : CT, entries.at(i));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(FL->text(), QString());
+        QCOMPARE(toolTipOf(FL), why);
+        QCOMPARE(news(), why);
+        QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(news(), why);
+        // Values that give one again show it.
+        QLineEdit *other = QApplication::focusWidget() == LT ? CT : LT;
+        typeInto(other, other == LT ? "100u" : "10n");
+        typeInto(other == LT ? CT : LT, other == LT ? "10n" : "100u");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
     }
 

@@ -54,7 +54,7 @@ private slots:
                                    "Angular frequency: 345.0 krad/s\n"
                                    "Period: 18.21 \u00B5s\n"
                                    "Wavelength: 5.459 km, a quarter 1.365 km\n"
-                                   "With E12 parts (\u00B110 %): 49.92 KHz to 61.02 KHz");
+                                   "With E12 parts (\u00B110 %): 49.922 KHz to 61.015 KHz");
         QCOMPARE(toolTipOf(FL), in("Computed from 1.5 mH and 5.6 nF\n") + figures);
         QTest::keyClick(CT, Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(news(), toolTipOf(FL));
@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), in("54913.67241"));
         QCOMPARE(news(), in("Copied 54913.67241"));
         clickEntry(resultMenuEntries().value(2));
-        QCOMPARE(QApplication::clipboard()->text(), in("54.91 KHz\n") + figures);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 in("Computed from 1.5 mH and 5.6 nF\n54.91 KHz\n") + figures);
         QTest::keyClick(CT, Qt::Key_End);
         QTest::keyClick(CT, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(news(), in("Copied 54.91 KHz"));

@@ -20,7 +20,7 @@ class TestWindowTankFigures : public WindowFixture
 private:
     static inline const QString Hint =
         QStringLiteral("series resistance in ohms, such as 2.2 or 150m");
-    static inline const QString Quality = QStringLiteral("Q 10.0, bandwidth 15.92 KHz");
+    static inline const QString Quality = QStringLiteral("Q 10.0, bandwidth 15.915 KHz");
     static inline const QStringList SolvedLines{
         QStringLiteral("Nearest E12 part, 1.2 nF: 459.44 KHz"),
         QStringLiteral("1.2 nF and 22 pF in parallel: 455.29 KHz")};
@@ -71,7 +71,11 @@ private:
     {
         const QStringList tip = toolTipOf(FL).split(u'\n').mid(1);
         clickEntry(resultMenuEntries().value(2));
-        const QStringList details = QApplication::clipboard()->text().split(u'\n').mid(1);
+        // The details give what the tooltip's first line gives, then the result.
+        const QStringList copied = QApplication::clipboard()->text().split(u'\n');
+        const QStringList details = copied.mid(2);
+        if (copied.value(0) != toolTipOf(FL).section(u'\n', 0, 0))
+            return {QStringLiteral("the details are computed from other values")};
         QTest::keyClick(screen(), Qt::Key_I, Qt::ControlModifier);
         const QStringList told = news().split(u'\n').mid(1);
         if (details != tip || told != tip)
@@ -119,13 +123,15 @@ private slots:
         QVERIFY(entered->accessibleDescription().contains(u"Ctrl+R"));
         QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
         QCOMPARE(figures().mid(5), QStringList{Quality});
+        QCOMPARE(toolTipOf(FL).section(u'\n', 0, 0),
+                 QStringLiteral("Computed from 100 uH, 10 nF and 10.00 \u03A9"));
         QCOMPARE(toolTipOf(entered), entered == CT ? QStringLiteral("In use: 10 nF")
                                                    : QStringLiteral("In use: 100 uH"));
 
         // Kept for every result until another is typed.
         typeInto(LT, "1m");
         QTest::keyClick(LT, Qt::Key_Return);
-        QCOMPARE(quality(), QStringLiteral("Q 31.6, bandwidth 1.59 KHz"));
+        QCOMPARE(quality(), QStringLiteral("Q 31.6, bandwidth 1.5915 KHz"));
         typeResistance(LT, "1k");
         QCOMPARE(quality(), QStringLiteral("Q under 0.5: too damped to ring, no bandwidth"));
     }
@@ -137,6 +143,8 @@ private slots:
         QCOMPARE(quality(), Quality);
         typeResistance(CT, "0");
         QCOMPARE(figures().size(), 5);
+        QCOMPARE(toolTipOf(FL).section(u'\n', 0, 0),
+                 QStringLiteral("Computed from 100 uH and 10 nF"));
     }
 
     // One command: the menu's entry shows the key and assistive technology
@@ -179,8 +187,8 @@ private slots:
         // A unit letter of the field is no unit letter while the entry lasts.
         QTest::newRow("a unit letter") << "LT"
                                        << "150u"
-                                       << "Only m, k or M and then \u03A9 or ohm may follow the "
-                                          "number";
+                                       << "Only \u00B5, m, k or M and then \u03A9 or ohm may "
+                                          "follow the number, or write a code such as 4k7";
     }
 
     void a_refused_resistance_keeps_the_entry()

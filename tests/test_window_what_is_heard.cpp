@@ -555,7 +555,8 @@ private slots:
         QTest::newRow("Copy") << 0 << "Copied 159.15 KHz";
         QTest::newRow("Copy in hertz") << 1 << "Copied 159154.9431";
         QTest::newRow("Copy details") << 2
-                                      << "Copied 159.15 KHz\n"
+                                      << "Copied Computed from 100 uH and 10 nF\n"
+                                         "159.15 KHz\n"
                                          "Reactance of L and of C: 100.0 \u03A9\n"
                                          "Angular frequency: 1.000 Mrad/s\n"
                                          "Period: 6.283 \u00B5s\n"

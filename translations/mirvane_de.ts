@@ -120,14 +120,77 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     </message>
 </context>
 <context>
+    <name>EntryEcho</name>
+    <message>
+        <source>microhertz</source>
+        <translation>Mikrohertz</translation>
+    </message>
+    <message>
+        <source>millihertz</source>
+        <translation>Millihertz</translation>
+    </message>
+    <message>
+        <source>kilohertz</source>
+        <translation>Kilohertz</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>Megahertz</translation>
+    </message>
+    <message>
+        <source>gigahertz</source>
+        <translation>Gigahertz</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>microhm</source>
+        <translation>Mikroohm</translation>
+    </message>
+    <message>
+        <source>microhms</source>
+        <translation>Mikroohm</translation>
+    </message>
+    <message>
+        <source>milliohm</source>
+        <translation>Milliohm</translation>
+    </message>
+    <message>
+        <source>milliohms</source>
+        <translation>Milliohm</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>kilohms</source>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>megohm</source>
+        <translation>Megaohm</translation>
+    </message>
+    <message>
+        <source>megohms</source>
+        <translation>Megaohm</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>Ohm</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyEntry</name>
     <message>
         <source>target frequency, e.g. 455k</source>
         <translation>Zielfrequenz, z. B. 455k</translation>
-    </message>
-    <message>
-        <source>A target frequency to solve this field for: a number, then m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return solves, Escape keeps the field as it was.</source>
-        <translation>Eine Zielfrequenz, aus der dieses Feld bestimmt wird: eine Zahl, dann m für Milli, k oder K für Kilo, M für Mega oder G für Giga, oder nichts für Hertz, auf Wunsch gefolgt von Hz. Die Eingabetaste bestimmt das Feld, die Esc-Taste lässt es, wie es war.</translation>
     </message>
     <message>
         <source>Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga</source>
@@ -152,6 +215,10 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>Target frequency for L; Return solves</source>
         <translation>Zielfrequenz für L; die Eingabetaste bestimmt das Feld</translation>
+    </message>
+    <message>
+        <source>A target frequency to solve this field for: a number, then µ for micro, m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Ctrl+I tells how it is read, Return solves, Escape keeps the field as it was.</source>
+        <translation>Eine Zielfrequenz, aus der dieses Feld bestimmt wird: eine Zahl, dann µ für Mikro, m für Milli, k oder K für Kilo, M für Mega oder G für Giga, oder nichts für Hertz, auf Wunsch gefolgt von Hz. Strg+I sagt, wie sie gelesen wird, die Eingabetaste bestimmt das Feld, die Esc-Taste lässt es, wie es war.</translation>
     </message>
 </context>
 <context>
@@ -251,16 +318,47 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <translation>Serienwiderstand in Ohm, z. B. 2,2 oder 150m</translation>
     </message>
     <message>
-        <source>The tank&apos;s whole series resistance, for its Q and bandwidth: a number of ohms, then m for milli, k or K for kilo or M for mega, and Ω or ohm if you like; 0 for none. Return takes it, Escape keeps the field as it was.</source>
-        <translation>Der gesamte Serienwiderstand des Schwingkreises, für Güte und Bandbreite: eine Zahl in Ohm, dann m für Milli, k oder K für Kilo oder M für Mega, auf Wunsch gefolgt von Ω oder ohm; 0 für keinen. Die Eingabetaste übernimmt ihn, die Esc-Taste lässt das Feld, wie es war.</translation>
-    </message>
-    <message>
         <source>Series resistance in ohms, such as 2.2 or 150m: m milli, k or K kilo, M mega; 0 for none</source>
         <translation>Serienwiderstand in Ohm, z. B. 2,2 oder 150m: m Milli, k oder K Kilo, M Mega; 0 für keinen</translation>
     </message>
     <message>
         <source>Series resistance; Return takes it</source>
         <translation>Serienwiderstand; die Eingabetaste übernimmt ihn</translation>
+    </message>
+    <message>
+        <source>The tank&apos;s whole series resistance, for its Q and bandwidth: a number of ohms, then µ for micro, m for milli, k or K for kilo or M for mega, and Ω or ohm if you like, or a code such as 4k7; 0 for none. Ctrl+I tells how it is read, Return takes it, Escape keeps the field as it was.</source>
+        <translation>Der gesamte Serienwiderstand des Schwingkreises, für Güte und Bandbreite: eine Zahl in Ohm, dann µ für Mikro, m für Milli, k oder K für Kilo oder M für Mega, auf Wunsch gefolgt von Ω oder ohm, oder ein Code wie 4k7; 0 für keinen. Strg+I sagt, wie er gelesen wird, die Eingabetaste übernimmt ihn, die Esc-Taste lässt das Feld, wie es war.</translation>
+    </message>
+</context>
+<context>
+    <name>Resonance</name>
+    <message>
+        <source>Nothing in use for L yet</source>
+        <translation>Für L wird noch nichts verwendet</translation>
+    </message>
+    <message>
+        <source>Nothing in use for C yet</source>
+        <translation>Für C wird noch nichts verwendet</translation>
+    </message>
+    <message>
+        <source>L × C is 0</source>
+        <translation>L × C ist 0</translation>
+    </message>
+    <message>
+        <source>L and C in use differ in sign</source>
+        <translation>Die verwendeten L und C haben verschiedene Vorzeichen</translation>
+    </message>
+    <message>
+        <source>L × C is too small to compute</source>
+        <translation>L × C ist zu klein, um damit zu rechnen</translation>
+    </message>
+    <message>
+        <source>L × C is too large to compute</source>
+        <translation>L × C ist zu groß, um damit zu rechnen</translation>
+    </message>
+    <message>
+        <source>Computed from %1, %2 and %3</source>
+        <translation>Berechnet aus %1, %2 und %3</translation>
     </message>
 </context>
 <context>
@@ -396,16 +494,20 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <translation>Ein Widerstand beginnt mit einer Zahl in Ohm</translation>
     </message>
     <message>
-        <source>Only m, k or M and then Ω or ohm may follow the number</source>
-        <translation>Auf die Zahl dürfen nur m, k oder M und dann Ω oder Ohm folgen</translation>
-    </message>
-    <message>
         <source>A resistance cannot be negative; 0 takes it away</source>
         <translation>Ein Widerstand kann nicht negativ sein; 0 entfernt ihn</translation>
     </message>
     <message>
         <source>That resistance is too large to compute with</source>
         <translation>Dieser Widerstand ist zu groß, um damit zu rechnen</translation>
+    </message>
+    <message>
+        <source>Only µ, m, k or M and then Ω or ohm may follow the number, or write a code such as 4k7</source>
+        <translation>Auf die Zahl dürfen nur µ, m, k oder M und dann Ω oder Ohm folgen, oder ein Code wie 4k7</translation>
+    </message>
+    <message>
+        <source>That resistance is too small to compute with</source>
+        <translation>Dieser Widerstand ist zu klein, um damit zu rechnen</translation>
     </message>
 </context>
 <context>
@@ -449,6 +551,14 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>%1 and %2 in series: %3</source>
         <translation>%1 und %2 in Reihe: %3</translation>
+    </message>
+    <message>
+        <source>No standard part: %1 is beyond %2</source>
+        <translation>Kein Normteil: %1 liegt über %2</translation>
+    </message>
+    <message>
+        <source>No standard part: %1 is below %2</source>
+        <translation>Kein Normteil: %1 liegt unter %2</translation>
     </message>
 </context>
 <context>

@@ -120,14 +120,77 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     </message>
 </context>
 <context>
+    <name>EntryEcho</name>
+    <message>
+        <source>microhertz</source>
+        <translation>microhertz</translation>
+    </message>
+    <message>
+        <source>millihertz</source>
+        <translation>millihertz</translation>
+    </message>
+    <message>
+        <source>kilohertz</source>
+        <translation>kilohertz</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>mégahertz</translation>
+    </message>
+    <message>
+        <source>gigahertz</source>
+        <translation>gigahertz</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>hertz</translation>
+    </message>
+    <message>
+        <source>microhm</source>
+        <translation>microhm</translation>
+    </message>
+    <message>
+        <source>microhms</source>
+        <translation>microhms</translation>
+    </message>
+    <message>
+        <source>milliohm</source>
+        <translation>milliohm</translation>
+    </message>
+    <message>
+        <source>milliohms</source>
+        <translation>milliohms</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <translation>kilohm</translation>
+    </message>
+    <message>
+        <source>kilohms</source>
+        <translation>kilohms</translation>
+    </message>
+    <message>
+        <source>megohm</source>
+        <translation>mégohm</translation>
+    </message>
+    <message>
+        <source>megohms</source>
+        <translation>mégohms</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyEntry</name>
     <message>
         <source>target frequency, e.g. 455k</source>
         <translation>fréquence cible, p. ex. 455k</translation>
-    </message>
-    <message>
-        <source>A target frequency to solve this field for: a number, then m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return solves, Escape keeps the field as it was.</source>
-        <translation>Une fréquence cible à partir de laquelle résoudre ce champ&#xa0;: un nombre, puis m pour milli, k ou K pour kilo, M pour méga ou G pour giga, ou rien pour des hertz, suivi de Hz si vous le souhaitez. Entrée résout, Échap laisse le champ tel qu’il était.</translation>
     </message>
     <message>
         <source>Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga</source>
@@ -152,6 +215,10 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>Target frequency for L; Return solves</source>
         <translation>Fréquence cible pour L&#xa0;; Entrée résout</translation>
+    </message>
+    <message>
+        <source>A target frequency to solve this field for: a number, then µ for micro, m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Ctrl+I tells how it is read, Return solves, Escape keeps the field as it was.</source>
+        <translation>Une fréquence cible à partir de laquelle résoudre ce champ&#xa0;: un nombre, puis µ pour micro, m pour milli, k ou K pour kilo, M pour méga ou G pour giga, ou rien pour des hertz, suivi de Hz si vous le souhaitez. Ctrl+I dit comment elle est lue, Entrée résout, Échap laisse le champ tel qu’il était.</translation>
     </message>
 </context>
 <context>
@@ -251,16 +318,47 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <translation>résistance série en ohms, p. ex. 2,2 ou 150m</translation>
     </message>
     <message>
-        <source>The tank&apos;s whole series resistance, for its Q and bandwidth: a number of ohms, then m for milli, k or K for kilo or M for mega, and Ω or ohm if you like; 0 for none. Return takes it, Escape keeps the field as it was.</source>
-        <translation>La résistance série totale du circuit oscillant, pour son facteur de qualité et sa bande passante&#xa0;: un nombre d’ohms, puis m pour milli, k ou K pour kilo ou M pour méga, suivi de Ω ou ohm si vous le souhaitez&#xa0;; 0 pour aucune. Entrée la prend, Échap laisse le champ tel qu’il était.</translation>
-    </message>
-    <message>
         <source>Series resistance in ohms, such as 2.2 or 150m: m milli, k or K kilo, M mega; 0 for none</source>
         <translation>Résistance série en ohms, p. ex. 2,2 ou 150m&#xa0;: m milli, k ou K kilo, M méga&#xa0;; 0 pour aucune</translation>
     </message>
     <message>
         <source>Series resistance; Return takes it</source>
         <translation>Résistance série&#xa0;; Entrée la prend</translation>
+    </message>
+    <message>
+        <source>The tank&apos;s whole series resistance, for its Q and bandwidth: a number of ohms, then µ for micro, m for milli, k or K for kilo or M for mega, and Ω or ohm if you like, or a code such as 4k7; 0 for none. Ctrl+I tells how it is read, Return takes it, Escape keeps the field as it was.</source>
+        <translation>La résistance série totale du circuit oscillant, pour son facteur de qualité et sa bande passante&#xa0;: un nombre d’ohms, puis µ pour micro, m pour milli, k ou K pour kilo ou M pour méga, suivi de Ω ou ohm si vous le souhaitez, ou un code tel que 4k7&#xa0;; 0 pour aucune. Ctrl+I dit comment elle est lue, Entrée la prend, Échap laisse le champ tel qu’il était.</translation>
+    </message>
+</context>
+<context>
+    <name>Resonance</name>
+    <message>
+        <source>Nothing in use for L yet</source>
+        <translation>Rien n’est encore utilisé pour L</translation>
+    </message>
+    <message>
+        <source>Nothing in use for C yet</source>
+        <translation>Rien n’est encore utilisé pour C</translation>
+    </message>
+    <message>
+        <source>L × C is 0</source>
+        <translation>L × C vaut 0</translation>
+    </message>
+    <message>
+        <source>L and C in use differ in sign</source>
+        <translation>L et C utilisés sont de signes contraires</translation>
+    </message>
+    <message>
+        <source>L × C is too small to compute</source>
+        <translation>L × C est trop petit pour le calcul</translation>
+    </message>
+    <message>
+        <source>L × C is too large to compute</source>
+        <translation>L × C est trop grand pour le calcul</translation>
+    </message>
+    <message>
+        <source>Computed from %1, %2 and %3</source>
+        <translation>Calculée à partir de %1, %2 et %3</translation>
     </message>
 </context>
 <context>
@@ -396,16 +494,20 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <translation>Une résistance commence par un nombre d’ohms</translation>
     </message>
     <message>
-        <source>Only m, k or M and then Ω or ohm may follow the number</source>
-        <translation>Seuls m, k ou M puis Ω ou ohm peuvent suivre le nombre</translation>
-    </message>
-    <message>
         <source>A resistance cannot be negative; 0 takes it away</source>
         <translation>Une résistance ne peut pas être négative&#xa0;; 0 la supprime</translation>
     </message>
     <message>
         <source>That resistance is too large to compute with</source>
         <translation>Cette résistance est trop grande pour le calcul</translation>
+    </message>
+    <message>
+        <source>Only µ, m, k or M and then Ω or ohm may follow the number, or write a code such as 4k7</source>
+        <translation>Seuls µ, m, k ou M puis Ω ou ohm peuvent suivre le nombre, ou un code tel que 4k7</translation>
+    </message>
+    <message>
+        <source>That resistance is too small to compute with</source>
+        <translation>Cette résistance est trop petite pour le calcul</translation>
     </message>
 </context>
 <context>
@@ -449,6 +551,14 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>%1 and %2 in series: %3</source>
         <translation>%1 et %2 en série&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>No standard part: %1 is beyond %2</source>
+        <translation>Aucun composant normalisé&#xa0;: %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>No standard part: %1 is below %2</source>
+        <translation>Aucun composant normalisé&#xa0;: %1 est inférieur à %2</translation>
     </message>
 </context>
 <context>

@@ -175,7 +175,7 @@ xdotool key Return
 # Ctrl+I would overtake the Return that takes the resistance.
 wait_until 10 "the capacitance field given back" control_reads Capacitance "10 nF"
 xdotool key ctrl+i
-expect_spoken_last "Q 10.0, bandwidth 15.92 KHz."
+expect_spoken_last "Q 10.0, bandwidth 15.915 KHz."
 
 note "the same result again is not presented again; a new one is, once"
 xdotool key Return
@@ -265,12 +265,56 @@ expect_spoken "Copied 175757.2325."
 wait_until 10 "the menu to close" menus_shown 0
 open_result_menu
 xdotool key Down Down Down Return
-expect_spoken "Copied 175.76 KHz
+expect_spoken "Copied Computed from 100 uH and 8.2 nF
+175.76 KHz
 Reactance of L and of C: 110.4 Ω
 Angular frequency: 1.104 Mrad/s
 Period: 5.690 µs
 Wavelength: 1.706 km, a quarter 426.4 m
 With E12 parts (±10 %): 159.78 KHz to 195.29 KHz."
+
+note "an entry is heard on request as it will be read, before Return"
+wait_until 10 "the menu to close" menus_shown 0
+xdotool key shift+Tab
+wait_until 10 "the caret in the inductance field" has_state Inductance focused
+type_text 1u
+xdotool key Tab
+wait_until 10 "the caret in the capacitance field" has_state Capacitance focused
+xdotool key ctrl+f
+type_text "7.1 mhz"
+wait_until 10 "the target typed" control_reads Capacitance "7.1 mhz"
+xdotool key ctrl+i
+expect_spoken "7.1 millihertz."
+xdotool key BackSpace BackSpace BackSpace
+type_text MHz
+wait_until 10 "the target retyped" control_reads Capacitance "7.1 MHz"
+xdotool key ctrl+i
+expect_spoken "7.1 megahertz."
+xdotool key Return
+wait_until 20 "the result 7.10 MHz" shows_text "Resonant frequency" "7.10 MHz"
+
+note "the details give the pair's frequency with five digits"
+open_result_menu
+xdotool key Down Down Down Return
+expect_spoken_last "470 pF and 33 pF in parallel: 7.0964 MHz."
+wait_until 10 "the menu to close" menus_shown 0
+
+note "values whose L × C is below a double empty the result line, and are heard"
+xdotool key shift+Tab
+wait_until 10 "the caret in the inductance field" has_state Inductance focused
+type_text 1e-300u
+xdotool key Tab
+wait_until 10 "the caret in the capacitance field" has_state Capacitance focused
+type_text 1e-300p
+xdotool key Return
+wait_until 20 "the result line emptied" shows_text "Resonant frequency" ""
+expect_spoken "L × C is too small to compute."
+xdotool key shift+Tab
+type_text 100u
+xdotool key Tab
+type_text 10n
+xdotool key Return
+wait_until 20 "the result 159.15 KHz" shows_text "Resonant frequency" "159.15 KHz"
 
 note "a series chosen in a field's menu is confirmed"
 wait_until 10 "the menu to close" menus_shown 0

@@ -31,7 +31,7 @@ xdotool key ctrl+r
 type_text 10
 xdotool key Return
 wait_until 10 "C to be given back" clipboard_holds "10 nF"
-expect_details "Q 10.0, bandwidth 15.92 KHz"
+expect_details "Q 10.0, bandwidth 15.915 KHz"
 
 note "C solved for 455k names the best pair of E12 parts"
 xdotool key ctrl+f
