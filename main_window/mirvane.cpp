@@ -64,6 +64,10 @@ Mirvane::Mirvane(QWidget *parent)
     // Return reaches Compute_Click as the fields' own key, which a frequency
     // entry takes over; the command is not the window's, and only names it.
     , ComputeCommand(new QAction(tr("Compute"), this))
+    // Neither a line edit nor the desktop takes Shift+F10 or F1.
+    , MenuCommand(Command(tr("Open the field's menu"), QKeySequence(Qt::SHIFT | Qt::Key_F10),
+                          &Mirvane::OpenFieldMenu))
+    , KeysCommand(Command(tr("Tell the keys"), QKeySequence(Qt::Key_F1), &Mirvane::TellKeys))
     , StandardSeries(Series::E12)
 {
     setWindowTitle(QStringLiteral("Mirvane"));
@@ -76,7 +80,7 @@ Mirvane::Mirvane(QWidget *parent)
     caretBlink->watch(CT);
 
     ComputeCommand->setShortcut(QKeySequence(Qt::Key_Return));
-    connect(ComputeCommand, &QAction::triggered, this, &Mirvane::Compute_Click);
+    connect(ComputeCommand, &QAction::triggered, this, &Mirvane::Compute_Asked);
     Close->setCommand(CloseCommand);
     OT->setCommand(OnTopCommand);
     Compute->setCommand(ComputeCommand);
@@ -254,6 +258,23 @@ void Mirvane::Compute_Click()
         Calculeaza();
 }
 
+void Mirvane::Compute_Asked()
+{
+    const std::optional<Resonance> latest = InUse();
+    if (latest && ComputationAllowed(LT->leadingNumber(), CT->leadingNumber())) {
+        const bool same = Shown->showing(*latest);
+        Compute_Click();
+        if (same)
+            Shown->tellAgain();
+        return;
+    }
+    auto *field = qobject_cast<Field *>(focusWidget());
+    if (!field)
+        field = LT;
+    const bool ownMissing = !field->value() || field->leadingNumber() == 0;
+    Reader->tellAndShow(ScreenReader::Missing(ownMissing ? *field : *Other(field), *field));
+}
+
 void Mirvane::Compute_MouseMove(short, short, float, float)
 {
     Compute_Click();
@@ -275,6 +296,19 @@ void Mirvane::Field_ContextMenu(Field *field, const QPoint &at)
     menu->insertMenu(first, StandardValuesMenu(menu));
     menu->insertSeparator(first);
     menu->popup(field->mapToGlobal(at));
+}
+
+void Mirvane::OpenFieldMenu()
+{
+    if (auto *field = qobject_cast<Field *>(focusWidget()))
+        Field_ContextMenu(field,
+                          field->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft());
+}
+
+void Mirvane::TellKeys()
+{
+    auto *field = qobject_cast<Field *>(focusWidget());
+    Reader->tellAndShow(ScreenReader::Keys(field ? *field : *LT));
 }
 
 QMenu *Mirvane::StandardValuesMenu(QWidget *parent)

@@ -22,18 +22,27 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
     , line(resultLine)
     , reader(screenReader)
     , copy(new QAction(tr("&Copy"), &window))
+    , hertz(new QAction(tr("Copy in &hertz"), &window))
+    , details(new QAction(tr("Copy &details"), &window))
     , tell(new QAction(tr("Tell the tank's figures"), &window))
     , resistance(new QAction(tr("Series &resistance\u2026"), &window))
+    , menuKey(new QAction(tr("Open the result's menu"), &window))
     , series(chosenSeries)
 {
+    // A line edit takes neither Ctrl+Shift with a letter nor with F10, and
+    // neither is the desktop's.
     copy->setShortcut(QKeySequence::Copy);
+    hertz->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    details->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     tell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     resistance->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    menuKey->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
     connect(copy, &QAction::triggered, this, &ResultLine::copyResult);
+    connect(hertz, &QAction::triggered, this, &ResultLine::copyInHertz);
+    connect(details, &QAction::triggered, this, &ResultLine::copyDetails);
     connect(tell, &QAction::triggered, this, &ResultLine::tellTankFigures);
-    for (QAction *command : {copy, tell})
-        command->setEnabled(false);
-    for (QAction *command : {copy, tell, resistance})
+    connect(menuKey, &QAction::triggered, this, [this] { popUpMenu(QPoint(0, line.height())); });
+    for (QAction *command : {copy, hertz, details, tell, resistance, menuKey})
         window.addAction(command);
     line.installEventFilter(this);
     line.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -51,20 +60,30 @@ void ResultLine::showQuietly(const Resonance &latest)
     display(latest);
 }
 
+void ResultLine::tellAgain()
+{
+    if (hasResult())
+        reader.tellResult(line);
+}
+
 bool ResultLine::display(const Resonance &latest)
 {
-    const std::optional<Resonance> before = std::exchange(result, latest);
-    copy->setEnabled(true);
-    tell->setEnabled(true);
-    // Every move over the drawing computes again: only a new text is shown
-    // and announced.
-    if (before && before->frequency == latest.frequency)
+    const bool same = showing(latest);
+    result = latest;
+    if (same)
         return false;
-    const QString shown = FrequencyText(latest.frequency, decimalPoint());
-    if (before && FrequencyText(before->frequency, decimalPoint()) == shown)
-        return false;
-    line.setText(shown);
+    line.setText(FrequencyText(latest.frequency, decimalPoint()));
     return true;
+}
+
+// Every move over the drawing computes again: only a new text is shown and
+// announced.
+bool ResultLine::showing(const Resonance &latest) const
+{
+    return result
+           && (result->frequency == latest.frequency
+               || FrequencyText(result->frequency, decimalPoint())
+                      == FrequencyText(latest.frequency, decimalPoint()));
 }
 
 void ResultLine::setResistance(double resistanceOhms)
@@ -99,29 +118,36 @@ void ResultLine::popUpMenu(const QPoint &at)
 {
     auto *menu = new QMenu(&line);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(copy);
-    QAction *hertz = menu->addAction(tr("Copy in &hertz"), this, &ResultLine::copyInHertz);
-    QAction *details = menu->addAction(tr("Copy &details"), this, &ResultLine::copyDetails);
-    for (QAction *entry : {hertz, details})
-        entry->setEnabled(result.has_value());
+    menu->addActions({copy, hertz, details});
     menu->addSeparator();
     menu->addAction(resistance);
     menu->popup(line.mapToGlobal(at));
 }
 
+bool ResultLine::hasResult()
+{
+    if (result)
+        return true;
+    reader.tellAndShow(tr("No result yet"));
+    return false;
+}
+
 void ResultLine::copyResult()
 {
-    copyText(FrequencyText(result->frequency, decimalPoint()));
+    if (hasResult())
+        copyText(FrequencyText(result->frequency, decimalPoint()));
 }
 
 void ResultLine::copyInHertz()
 {
-    copyText(HertzText(result->frequency, DecimalSeparator(line.locale())));
+    if (hasResult())
+        copyText(HertzText(result->frequency, DecimalSeparator(line.locale())));
 }
 
 void ResultLine::copyDetails()
 {
-    copyText(ResonanceDetails(figureSource(), decimalPoint()));
+    if (hasResult())
+        copyText(ResonanceDetails(figureSource(), decimalPoint()));
 }
 
 void ResultLine::copyText(const QString &text)
@@ -130,9 +156,14 @@ void ResultLine::copyText(const QString &text)
     reader.announce(tr("Copied %1").arg(text));
 }
 
+// The frequency first, with the values it comes from, which begin the
+// summary.
 void ResultLine::tellTankFigures()
 {
-    reader.announce(ResonanceSummary(figureSource(), decimalPoint()));
+    if (hasResult())
+        reader.announce(FrequencyText(result->frequency, decimalPoint())
+                            .append(u'\n')
+                            .append(ResonanceSummary(figureSource(), decimalPoint())));
 }
 
 FigureSource ResultLine::figureSource() const

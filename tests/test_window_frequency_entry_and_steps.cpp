@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(FL->text(), QStringLiteral("455.00 KHz"));
         QCOMPARE(CT->placeholderText(), QString());
         QCOMPARE(CT->toolTip(), QString());
-        QVERIFY(CT->accessibleDescription().contains(u"Ctrl+F"));
+        QVERIFY(CT->accessibleDescription().endsWith(u". F1 tells the keys"));
 
         QTest::keyClick(CT, Qt::Key_Down);
         QCOMPARE(CT->text(), QStringLiteral("1.2 nF"));
@@ -158,7 +158,7 @@ private slots:
         QTest::keyClick(solved, Qt::Key_Escape);
         QCOMPARE(solved->text(), QString());
         QCOMPARE(solved->toolTip(), QString());
-        QVERIFY(solved->accessibleDescription().contains(u"Ctrl+F"));
+        QVERIFY(solved->accessibleDescription().endsWith(u". F1 tells the keys"));
     }
 
     void ending_the_entry_gives_the_field_back_data()

@@ -73,7 +73,7 @@ private:
         clickEntry(resultMenuEntries().value(2));
         const QStringList details = QApplication::clipboard()->text().split(u'\n').mid(1);
         QTest::keyClick(screen(), Qt::Key_I, Qt::ControlModifier);
-        const QStringList told = news().split(u'\n').mid(1);
+        const QStringList told = news().split(u'\n').mid(2);
         if (details != tip || told != tip)
             return {QStringLiteral("tooltip, details and Ctrl+I differ")};
         return tip;
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(entered->text(), before);
         QCOMPARE(entered->placeholderText(), QString());
         QCOMPARE(entered->toolTip(), QString());
-        QVERIFY(entered->accessibleDescription().contains(u"Ctrl+R"));
+        QVERIFY(entered->accessibleDescription().endsWith(u". F1 tells the keys"));
         QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
         QCOMPARE(figures().mid(5), QStringList{Quality});
         QCOMPARE(toolTipOf(entered), entered == CT ? QStringLiteral("In use: 10 nF")
@@ -140,11 +140,13 @@ private slots:
     }
 
     // One command: the menu's entry shows the key and assistive technology
-    // reads it, and the fields' descriptions name it.
+    // reads it, and F1 names it.
     void the_menu_entry_is_the_key()
     {
-        QVERIFY(accessibleOf("LT")->text(QAccessible::Description).contains(u"Ctrl+R"));
-        QVERIFY(accessibleOf("CT")->text(QAccessible::Description).contains(u"Ctrl+R"));
+        for (QLineEdit *field : {LT, CT}) {
+            QTest::keyClick(field, Qt::Key_F1);
+            QVERIFY(news().contains(u"Ctrl+R takes the tank's series resistance"));
+        }
         QAction *entry = resistanceEntry(resultMenuEntries());
         QVERIFY(entry);
         QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));

@@ -363,13 +363,14 @@ private slots:
     void a_copy_is_told()
     {
         QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(news(), QString());
+        QCOMPARE(news(), QStringLiteral("No result yet"));
         typeInto(LT, "100u");
         typeInto(CT, "10n");
         QTest::keyClick(screen(), Qt::Key_Return);
         QTest::keyClick(screen(), Qt::Key_Left, Qt::ShiftModifier);
+        // The field's own copy of its selection is no news.
         QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(news(), QStringLiteral("10 nanofarads"));
+        QCOMPARE(news(), QStringLiteral("159.15 KHz"));
         QTest::keyClick(screen(), Qt::Key_End);
         QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(news(), QStringLiteral("Copied 159.15 KHz"));
@@ -585,8 +586,8 @@ private slots:
         QTest::keyClicks(CT, "455k");
         QTest::keyClick(CT, Qt::Key_Return);
         QCOMPARE(CT->text(), QStringLiteral("1.2235 nF"));
-        QVERIFY2(CT->accessibleDescription().endsWith(u". In use: 1.2235 nF"),
-                 qPrintable(CT->accessibleDescription()));
+        QCOMPARE(CT->accessibleDescription(),
+                 QStringLiteral("In use: 1.2235 nF. F1 tells the keys"));
         QCOMPARE(toolTipOf(CT), QStringLiteral("In use: 1.2235 nF"));
     }
 };

@@ -86,11 +86,24 @@ QByteArray WindowFixture::storeText() const
 
 QString WindowFixture::toolTipOf(QWidget *widget)
 {
+    // A tooltip shown before lingers a moment after it is hidden.
     QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("a tooltip that stays");
     const QPoint at = widget->rect().center();
     QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QCoreApplication::sendEvent(widget, &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QRect WindowFixture::shownToolTip() const
+{
+    const QList<QWidget *> shown = QApplication::topLevelWidgets();
+    for (const QWidget *tip : shown) {
+        if (tip->inherits("QTipLabel") && tip->isVisible())
+            return tip->geometry();
+    }
+    return {};
 }
 
 QList<QAction *> WindowFixture::resultMenuEntries()

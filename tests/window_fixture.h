@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPoint;
+class QRect;
 class QString;
 class QTemporaryDir;
 class QWidget;
@@ -49,6 +50,8 @@ protected:
     QByteArray storeText() const;
     // The tooltip that a pointer resting over the widget shows.
     QString toolTipOf(QWidget *widget);
+    // Where the tooltip shown now lies, on the screen; empty where none is.
+    QRect shownToolTip() const;
     // Opens the result line's menu as a right press does, and gives its
     // entries once it stays open after the release.
     QList<QAction *> resultMenuEntries();

@@ -176,6 +176,14 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <source>Standard values</source>
         <translation>Normreihe</translation>
     </message>
+    <message>
+        <source>Open the field&apos;s menu</source>
+        <translation>Menü des Feldes öffnen</translation>
+    </message>
+    <message>
+        <source>Tell the keys</source>
+        <translation>Die Tasten ansagen</translation>
+    </message>
 </context>
 <context>
     <name>Quantity</name>
@@ -289,6 +297,14 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <source>Series &amp;resistance…</source>
         <translation>Serien&amp;widerstand…</translation>
     </message>
+    <message>
+        <source>Open the result&apos;s menu</source>
+        <translation>Menü des Ergebnisses öffnen</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>Noch kein Ergebnis</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
@@ -365,10 +381,6 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <translation>Normreihe %1</translation>
     </message>
     <message>
-        <source>%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a target frequency and Ctrl+R takes the tank&apos;s series resistance; Up and Down step through standard values, Page Up and Page Down by a decade. %2</source>
-        <translation>%1 Die Eingabetaste berechnet die Resonanzfrequenz, Strg+C kopiert sie und Strg+I sagt die Kenngrößen des Schwingkreises an, Strg+T schaltet „immer im Vordergrund“ um und Strg+Q schließt das Fenster. Strg+F bestimmt das Feld aus einer Zielfrequenz und Strg+R übernimmt den Serienwiderstand des Schwingkreises; Auf und Ab gehen durch die Werte der Normreihe, Bild auf und Bild ab um eine Dekade. %2</translation>
-    </message>
-    <message>
         <source>%1, Escape leaves the field empty</source>
         <translation>%1, die Esc-Taste lässt es leer</translation>
     </message>
@@ -383,6 +395,30 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>Series resistance %1</source>
         <translation>Serienwiderstand %1</translation>
+    </message>
+    <message>
+        <source>%1. F1 tells the keys</source>
+        <translation>%1. F1 sagt die Tasten an</translation>
+    </message>
+    <message>
+        <source>%1 Return computes the resonant frequency and Ctrl+I tells it with the figures of the tank. Ctrl+C copies it, Ctrl+Shift+H in hertz, Ctrl+Shift+D with the figures. Ctrl+F solves the field from a target frequency, Ctrl+R takes the tank&apos;s series resistance. Up and Down step through standard values, Page Up and Page Down by a decade. Shift+F10 opens the field&apos;s menu, Ctrl+Shift+F10 the result&apos;s. Ctrl+T switches always on top, Ctrl+Q closes the window.</source>
+        <translation>%1 Die Eingabetaste berechnet die Resonanzfrequenz und Strg+I sagt sie mit den Kenngrößen des Schwingkreises an. Strg+C kopiert sie, Strg+Umschalt+H in Hertz, Strg+Umschalt+D mit den Kenngrößen. Strg+F bestimmt das Feld aus einer Zielfrequenz, Strg+R übernimmt den Serienwiderstand des Schwingkreises. Auf und Ab gehen durch die Werte der Normreihe, Bild auf und Bild ab um eine Dekade. Umschalt+F10 öffnet das Menü des Feldes, Strg+Umschalt+F10 das des Ergebnisses. Strg+T schaltet „immer im Vordergrund“ um, Strg+Q schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Enter L first</source>
+        <translation>Zuerst L eingeben</translation>
+    </message>
+    <message>
+        <source>Enter C first</source>
+        <translation>Zuerst C eingeben</translation>
+    </message>
+    <message>
+        <source>No value yet: end the number with u or m</source>
+        <translation>Noch kein Wert: die Zahl mit u oder m abschließen</translation>
+    </message>
+    <message>
+        <source>No value yet: end the number with p, n, u or m</source>
+        <translation>Noch kein Wert: die Zahl mit p, n, u oder m abschließen</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,14 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <source>Standard values</source>
         <translation>Série normalisée</translation>
     </message>
+    <message>
+        <source>Open the field&apos;s menu</source>
+        <translation>Ouvrir le menu du champ</translation>
+    </message>
+    <message>
+        <source>Tell the keys</source>
+        <translation>Annoncer les touches</translation>
+    </message>
 </context>
 <context>
     <name>Quantity</name>
@@ -289,6 +297,14 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <source>Series &amp;resistance…</source>
         <translation>&amp;Résistance série…</translation>
     </message>
+    <message>
+        <source>Open the result&apos;s menu</source>
+        <translation>Ouvrir le menu du résultat</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>Aucun résultat encore</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
@@ -365,10 +381,6 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <translation>Série normalisée %1</translation>
     </message>
     <message>
-        <source>%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a target frequency and Ctrl+R takes the tank&apos;s series resistance; Up and Down step through standard values, Page Up and Page Down by a decade. %2</source>
-        <translation>%1 Entrée calcule la fréquence de résonance, Ctrl+C la copie et Ctrl+I annonce les grandeurs du circuit oscillant, Ctrl+T bascule «&#xa0;toujours au premier plan&#xa0;» et Ctrl+Q ferme la fenêtre. Ctrl+F résout le champ à partir d’une fréquence cible et Ctrl+R prend la résistance série du circuit oscillant&#xa0;; Haut et Bas parcourent les valeurs de la série normalisée, Page précédente et Page suivante d’une décade. %2</translation>
-    </message>
-    <message>
         <source>%1, Escape leaves the field empty</source>
         <translation>%1, Échap laisse le champ vide</translation>
     </message>
@@ -383,6 +395,30 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>Series resistance %1</source>
         <translation>Résistance série %1</translation>
+    </message>
+    <message>
+        <source>%1. F1 tells the keys</source>
+        <translation>%1. F1 annonce les touches</translation>
+    </message>
+    <message>
+        <source>%1 Return computes the resonant frequency and Ctrl+I tells it with the figures of the tank. Ctrl+C copies it, Ctrl+Shift+H in hertz, Ctrl+Shift+D with the figures. Ctrl+F solves the field from a target frequency, Ctrl+R takes the tank&apos;s series resistance. Up and Down step through standard values, Page Up and Page Down by a decade. Shift+F10 opens the field&apos;s menu, Ctrl+Shift+F10 the result&apos;s. Ctrl+T switches always on top, Ctrl+Q closes the window.</source>
+        <translation>%1 Entrée calcule la fréquence de résonance et Ctrl+I l’annonce avec les grandeurs du circuit oscillant. Ctrl+C la copie, Ctrl+Maj+H en hertz, Ctrl+Maj+D avec les grandeurs. Ctrl+F résout le champ à partir d’une fréquence cible, Ctrl+R prend la résistance série du circuit oscillant. Haut et Bas parcourent les valeurs de la série normalisée, Page précédente et Page suivante d’une décade. Maj+F10 ouvre le menu du champ, Ctrl+Maj+F10 celui du résultat. Ctrl+T bascule «&#xa0;toujours au premier plan&#xa0;», Ctrl+Q ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Enter L first</source>
+        <translation>Entrez d’abord L</translation>
+    </message>
+    <message>
+        <source>Enter C first</source>
+        <translation>Entrez d’abord C</translation>
+    </message>
+    <message>
+        <source>No value yet: end the number with u or m</source>
+        <translation>Aucune valeur encore&#xa0;: terminez le nombre par u ou m</translation>
+    </message>
+    <message>
+        <source>No value yet: end the number with p, n, u or m</source>
+        <translation>Aucune valeur encore&#xa0;: terminez le nombre par p, n, u ou m</translation>
     </message>
 </context>
 <context>
