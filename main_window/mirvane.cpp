@@ -400,13 +400,14 @@ bool Mirvane::Entering(const Field *field) const
 
 void Mirvane::StepStandard(Field *field, Step step)
 {
+    const int caret = field->cursorPosition();
     if (Entering(field) || !field->step(StandardSeries, step))
         return;
     // As after a solve, but heard with the new value.
     const std::optional<Resonance> latest = InUse();
     if (latest)
         Shown->showQuietly(*latest);
-    Reader->tellStep(*field, latest);
+    Reader->tellStep(*field, latest, field->cursorPosition() != caret);
 }
 
 Field *Mirvane::Other(const Field *field) const

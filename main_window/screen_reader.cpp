@@ -144,11 +144,18 @@ void ScreenReader::tellGivenBack(const Field &field, const QString &text)
         announce(text.isEmpty() ? tr("Back to an empty field") : tr("Back to %1").arg(text));
 }
 
-void ScreenReader::tellStep(const Field &field, const std::optional<Resonance> &latest)
+void ScreenReader::tellStep(const Field &field, const std::optional<Resonance> &latest,
+                            bool caretMoved)
 {
     const QStringView point = field.separator().text();
+    const QString result = latest ? FrequencyText(latest->frequency, point) : QString();
+    if (caretMoved) {
+        if (latest)
+            announce(result);
+        return;
+    }
     const QString value = SpokenQuantity(field.quantity(), field.value().value_or(0), point);
-    announce(latest ? tr("%1, %2").arg(value, FrequencyText(latest->frequency, point)) : value);
+    announce(latest ? tr("%1, %2").arg(value, result) : value);
 }
 
 void ScreenReader::tellSeries(Series series)

@@ -54,7 +54,10 @@ public:
     void tellGivenBack(const Field &field, const QString &text);
     // A step's new value in words, then the result it gives, in one
     // announcement: a screen reader cuts the field's own new text short.
-    void tellStep(const Field &field, const std::optional<Resonance> &latest);
+    // Where the step moved the caret, a screen reader reads the field's line
+    // after Up, Down, Page Up or Page Down, as in any text, and the value is
+    // left to that.
+    void tellStep(const Field &field, const std::optional<Resonance> &latest, bool caretMoved);
     void tellSeries(Series series);
     // A series resistance taken from an entry into the field, 0 for none.
     void tellResistance(const Field &field, double ohms);
