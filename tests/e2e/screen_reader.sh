@@ -217,6 +217,9 @@ act() {
     "${ATSPI[@]}" do "$1" "$2" || fail "the client could not $2 \"$1\""
 }
 
+# Sourced, this file gives another test its screen reader and its helpers.
+[[ ${BASH_SOURCE[0]} == "$0" ]] || return 0
+
 start_desktop
 start_accessibility_bus
 start_listener
