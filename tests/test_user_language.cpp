@@ -158,6 +158,19 @@ private slots:
         QTest::newRow("many microhenries")
             << SpokenQuantity(Quantity::Inductance, 100e-6, u",")
             << Expected{"100 Mikrohenry", "100 microhenrys", "100 microhenries"};
+        // French takes the singular below 2, German and English for 1 alone.
+        QTest::newRow("half a microhenry")
+            << SpokenQuantity(Quantity::Inductance, 0.5e-6, u",")
+            << Expected{"0,5 Mikrohenry", "0,5 microhenry", "0,5 microhenries"};
+        QTest::newRow("one and a half microhenries")
+            << SpokenQuantity(Quantity::Inductance, 1.5e-6, u",")
+            << Expected{"1,5 Mikrohenry", "1,5 microhenry", "1,5 microhenries"};
+        QTest::newRow("two microhenries")
+            << SpokenQuantity(Quantity::Inductance, 2e-6, u",")
+            << Expected{"2 Mikrohenry", "2 microhenrys", "2 microhenries"};
+        QTest::newRow("one and a half nanofarads")
+            << SpokenQuantity(Quantity::Capacitance, 1.5e-9, u".")
+            << Expected{"1.5 Nanofarad", "1.5 nanofarad", "1.5 nanofarads"};
         QTest::newRow("one millihenry") << SpokenQuantity(Quantity::Inductance, 1e-3, u",")
                                         << Expected{"1 Millihenry", "1 millihenry", "1 millihenry"};
         QTest::newRow("many nanofarads")

@@ -186,6 +186,14 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     </message>
 </context>
 <context>
+    <name>Plural</name>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language, such as de or fr, which chooses the plural rule for the unit words.</extracomment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
     <name>Quantity</name>
     <message>
         <source>picofarad</source>

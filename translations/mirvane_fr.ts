@@ -186,6 +186,14 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     </message>
 </context>
 <context>
+    <name>Plural</name>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language, such as de or fr, which chooses the plural rule for the unit words.</extracomment>
+        <translation>fr</translation>
+    </message>
+</context>
+<context>
     <name>Quantity</name>
     <message>
         <source>picofarad</source>
