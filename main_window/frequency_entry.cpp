@@ -8,7 +8,7 @@
 FrequencyEntry::FrequencyEntry(Field *field, const Field *otherField)
     : FieldEntry(
         field,
-        {tr("target frequency, e.g. 455k"),
+        {tr("hertz, e.g. 455k"),
          tr("A target frequency to solve this field for: a number, then m for milli, k or K for "
             "kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return "
             "solves, Escape keeps the field as it was."),

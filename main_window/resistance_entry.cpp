@@ -7,7 +7,7 @@
 
 ResistanceEntry::ResistanceEntry(Field *field)
     : FieldEntry(field,
-                 {tr("series resistance in ohms, such as 2.2 or 150m"),
+                 {tr("ohms, e.g. 2.2"),
                   tr("The tank's whole series resistance, for its Q and bandwidth: a number of "
                      "ohms, then m for milli, k or K for kilo or M for mega, and \u03A9 or ohm if "
                      "you like; 0 for none. Return takes it, Escape keeps the field as it was."),

@@ -37,7 +37,7 @@ private slots:
         typeInto(CT, QString());
         QTest::keyClick(CT, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(CT->text(), QString());
-        QCOMPARE(CT->placeholderText(), QStringLiteral("target frequency, e.g. 455k"));
+        QCOMPARE(CT->placeholderText(), QStringLiteral("hertz, e.g. 455k"));
         QVERIFY(CT->accessibleDescription().contains(u"k or K for kilo"));
         // The whole hint, which the narrow field cuts short.
         QVERIFY(CT->toolTip().contains(u"e.g. 455k: m milli, k or K kilo, M mega, G giga"));
@@ -98,7 +98,7 @@ private slots:
                           menu->actionGeometry(solve).center());
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(QApplication::focusWidget(), CT);
-        QCOMPARE(CT->placeholderText(), QStringLiteral("target frequency, e.g. 455k"));
+        QCOMPARE(CT->placeholderText(), QStringLiteral("hertz, e.g. 455k"));
         QTest::keyClicks(CT, "455 kHz");
         QTest::keyClick(CT, Qt::Key_Return);
         QCOMPARE(CT->text(), QStringLiteral("1.2235 nF"));
@@ -152,8 +152,12 @@ private slots:
         QTest::keyClick(solved, Qt::Key_Return);
         QCOMPARE(solved->text(), typed);
         QCOMPARE(solved->toolTip(), missing);
+        // Shown below the window, clear of the result line and the fields.
+        const QRect tip = shownToolTip();
+        QVERIFY(!tip.isEmpty());
+        QVERIFY(tip.top() > window->geometry().bottom());
         QCOMPARE(solved->accessibleDescription(), missing);
-        QCOMPARE(solved->placeholderText(), QStringLiteral("target frequency, e.g. 455k"));
+        QCOMPARE(solved->placeholderText(), QStringLiteral("hertz, e.g. 455k"));
         QCOMPARE(FL->text(), QString());
         QTest::keyClick(solved, Qt::Key_Escape);
         QCOMPARE(solved->text(), QString());

@@ -18,8 +18,7 @@ class TestWindowTankFigures : public WindowFixture
     Q_OBJECT
 
 private:
-    static inline const QString Hint =
-        QStringLiteral("series resistance in ohms, such as 2.2 or 150m");
+    static inline const QString Hint = QStringLiteral("ohms, e.g. 2.2");
     static inline const QString Quality = QStringLiteral("Q 10.0, bandwidth 15.92 KHz");
     static inline const QStringList SolvedLines{
         QStringLiteral("Nearest E12 part, 1.2 nF: 459.44 KHz"),
@@ -248,7 +247,7 @@ private slots:
         QTest::keyClicks(CT, "455");
         QTest::keyClick(CT, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(CT->text(), QStringLiteral("455"));
-        QCOMPARE(CT->placeholderText(), QStringLiteral("target frequency, e.g. 455k"));
+        QCOMPARE(CT->placeholderText(), QStringLiteral("hertz, e.g. 455k"));
     }
 
     void the_solved_value_names_standard_parts_data()

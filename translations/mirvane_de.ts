@@ -122,10 +122,6 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
 <context>
     <name>FrequencyEntry</name>
     <message>
-        <source>target frequency, e.g. 455k</source>
-        <translation>Zielfrequenz, z. B. 455k</translation>
-    </message>
-    <message>
         <source>A target frequency to solve this field for: a number, then m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return solves, Escape keeps the field as it was.</source>
         <translation>Eine Zielfrequenz, aus der dieses Feld bestimmt wird: eine Zahl, dann m für Milli, k oder K für Kilo, M für Mega oder G für Giga, oder nichts für Hertz, auf Wunsch gefolgt von Hz. Die Eingabetaste bestimmt das Feld, die Esc-Taste lässt es, wie es war.</translation>
     </message>
@@ -152,6 +148,10 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>Target frequency for L; Return solves</source>
         <translation>Zielfrequenz für L; die Eingabetaste bestimmt das Feld</translation>
+    </message>
+    <message>
+        <source>hertz, e.g. 455k</source>
+        <translation>Hertz, z. B. 455k</translation>
     </message>
 </context>
 <context>
@@ -263,10 +263,6 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
 <context>
     <name>ResistanceEntry</name>
     <message>
-        <source>series resistance in ohms, such as 2.2 or 150m</source>
-        <translation>Serienwiderstand in Ohm, z. B. 2,2 oder 150m</translation>
-    </message>
-    <message>
         <source>The tank&apos;s whole series resistance, for its Q and bandwidth: a number of ohms, then m for milli, k or K for kilo or M for mega, and Ω or ohm if you like; 0 for none. Return takes it, Escape keeps the field as it was.</source>
         <translation>Der gesamte Serienwiderstand des Schwingkreises, für Güte und Bandbreite: eine Zahl in Ohm, dann m für Milli, k oder K für Kilo oder M für Mega, auf Wunsch gefolgt von Ω oder ohm; 0 für keinen. Die Eingabetaste übernimmt ihn, die Esc-Taste lässt das Feld, wie es war.</translation>
     </message>
@@ -277,6 +273,10 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>Series resistance; Return takes it</source>
         <translation>Serienwiderstand; die Eingabetaste übernimmt ihn</translation>
+    </message>
+    <message>
+        <source>ohms, e.g. 2.2</source>
+        <translation>Ohm, z. B. 2,2</translation>
     </message>
 </context>
 <context>

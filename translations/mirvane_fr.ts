@@ -122,10 +122,6 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
 <context>
     <name>FrequencyEntry</name>
     <message>
-        <source>target frequency, e.g. 455k</source>
-        <translation>fréquence cible, p. ex. 455k</translation>
-    </message>
-    <message>
         <source>A target frequency to solve this field for: a number, then m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Return solves, Escape keeps the field as it was.</source>
         <translation>Une fréquence cible à partir de laquelle résoudre ce champ&#xa0;: un nombre, puis m pour milli, k ou K pour kilo, M pour méga ou G pour giga, ou rien pour des hertz, suivi de Hz si vous le souhaitez. Entrée résout, Échap laisse le champ tel qu’il était.</translation>
     </message>
@@ -152,6 +148,10 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>Target frequency for L; Return solves</source>
         <translation>Fréquence cible pour L&#xa0;; Entrée résout</translation>
+    </message>
+    <message>
+        <source>hertz, e.g. 455k</source>
+        <translation>hertz, p. ex. 455k</translation>
     </message>
 </context>
 <context>
@@ -263,10 +263,6 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
 <context>
     <name>ResistanceEntry</name>
     <message>
-        <source>series resistance in ohms, such as 2.2 or 150m</source>
-        <translation>résistance série en ohms, p. ex. 2,2 ou 150m</translation>
-    </message>
-    <message>
         <source>The tank&apos;s whole series resistance, for its Q and bandwidth: a number of ohms, then m for milli, k or K for kilo or M for mega, and Ω or ohm if you like; 0 for none. Return takes it, Escape keeps the field as it was.</source>
         <translation>La résistance série totale du circuit oscillant, pour son facteur de qualité et sa bande passante&#xa0;: un nombre d’ohms, puis m pour milli, k ou K pour kilo ou M pour méga, suivi de Ω ou ohm si vous le souhaitez&#xa0;; 0 pour aucune. Entrée la prend, Échap laisse le champ tel qu’il était.</translation>
     </message>
@@ -277,6 +273,10 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>Series resistance; Return takes it</source>
         <translation>Résistance série&#xa0;; Entrée la prend</translation>
+    </message>
+    <message>
+        <source>ohms, e.g. 2.2</source>
+        <translation>ohms, p. ex. 2,2</translation>
     </message>
 </context>
 <context>
