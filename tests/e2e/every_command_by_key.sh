@@ -86,7 +86,18 @@ for field in Capacitance Inductance; do
 done
 expect_spoken_times "Copied 159154.9431." 2
 
+expect_field_read_after() {
+    tail -n +"$1" "$WORK/orca.log" | grep -qF "SPEECH OUTPUT: 'In use: 100 uH. F1 tells the keys.'"
+}
+
+# The most words of any utterance of Orca's from line FROM of its log on.
+longest_since() {
+    tail -n +"$1" "$WORK/orca.log" | grep -o "SPEECH OUTPUT: '[^']*'" |
+        awk '{ if (NF - 2 > most) most = NF - 2 } END { print most + 0 }'
+}
+
 note "Shift+F10 opens the field's menu, and arrows alone choose the series"
+menu_from=$(wc -l <"$WORK/orca.log")
 xdotool key shift+F10
 wait_until 10 "L's menu to open" menus_shown 1
 # Solve from a frequency, Standard values, into it: E6, E12, E24.
@@ -95,6 +106,9 @@ wait_until 10 "the series menu to open" menus_shown 2
 xdotool key Down Down Return
 expect_spoken "E24 standard values."
 wait_until 10 "the menus to close" menus_shown 0
+wait_until 20 "Orca to read the field again" expect_field_read_after "$menu_from"
+(($(longest_since "$menu_from") <= 20)) ||
+    fail "after the menu Orca said $(longest_since "$menu_from") words at once"
 
 note "the Menu key opens the same menu, once"
 xdotool key Menu
