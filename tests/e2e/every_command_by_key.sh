@@ -76,6 +76,8 @@ for field in Capacitance Inductance; do
     if [ "$field" = Inductance ]; then
         xdotool key shift+Tab
         wait_until 10 "the caret in the inductance field" has_state Inductance focused
+        # Orca drops news that comes while it has yet to present a new focus.
+        expect_spoken "In use: 100 uH. F1 tells the keys."
     fi
     clear_clipboard
     xdotool key ctrl+shift+h
