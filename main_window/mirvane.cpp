@@ -45,8 +45,8 @@ Mirvane::Mirvane(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , LT(NewField(this, "LT", Layout::LT, Quantity::Inductance))
     , CT(NewField(this, "CT", Layout::CT, Quantity::Capacitance))
-    // A screen reader announces a notification when it is shown, without
-    // moving the focus: the result line is one, shown anew with each result.
+    // To assistive technology the result line is a notification, which
+    // never takes the focus; ScreenReader tells each result as news.
     , FL(NewCaption(this, "FL", Layout::FL, QAccessible::Notification, Layout::ResultFontPixels,
                     Layout::ResultText))
     , OT(NewCaption(this, "OT", Layout::OT, QAccessible::CheckBox, Layout::IndicatorFontPixels,

@@ -54,6 +54,10 @@ QString WindowFixture::news() const
     QAccessibleInterface *notice = accessibleOf("Notice");
     if (notice->role() != QAccessible::Notification || !notice->rect().isEmpty())
         return QStringLiteral("no notification of no size");
+    // Orca says the role of a notification before its news, but in a status
+    // bar.
+    if (!notice->parent() || notice->parent()->role() != QAccessible::StatusBar)
+        return QStringLiteral("a notification outside a status bar");
     return notice->text(QAccessible::Description);
 }
 

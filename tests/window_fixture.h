@@ -42,7 +42,8 @@ protected:
     QAccessibleInterface *accessibleOf(const char *control) const;
     // The offscreen platform has no bridge to send the news to, and the news
     // is heard with a real screen reader (tests/e2e/screen_reader.sh). Here:
-    // the notification that carries it, and what it says last.
+    // the notification that carries it, in its status bar, and what it says
+    // last.
     QString news() const;
     void activateAnotherWindowAndBack();
     // A new run of the program, with the settings that the last one saved.
