@@ -271,8 +271,7 @@ void Mirvane::Compute_Asked()
     auto *field = qobject_cast<Field *>(focusWidget());
     if (!field)
         field = LT;
-    const bool ownMissing = !field->value() || field->leadingNumber() == 0;
-    Reader->tellAndShow(ScreenReader::Missing(ownMissing ? *field : *Other(field), *field));
+    Reader->tellMissing(*field, *Other(field));
 }
 
 void Mirvane::Compute_MouseMove(short, short, float, float)

@@ -113,13 +113,16 @@ QString ScreenReader::Keys(const Field &field)
         .arg(what);
 }
 
-QString ScreenReader::Missing(const Field &field, const Field &focused)
+void ScreenReader::tellMissing(const Field &focused, const Field &other)
 {
-    const bool inductance = field.quantity() == Quantity::Inductance;
-    if (&field != &focused)
-        return inductance ? tr("Enter L first") : tr("Enter C first");
-    return inductance ? tr("No value yet: end the number with u or m")
-                      : tr("No value yet: end the number with p, n, u or m");
+    const bool inductance = focused.quantity() == Quantity::Inductance;
+    if (!focused.value() || focused.leadingNumber() == 0) {
+        tellAndShow(inductance ? tr("No value yet: end the number with u or m")
+                               : tr("No value yet: end the number with p, n, u or m"));
+    } else {
+        tellAndShow(other.quantity() == Quantity::Inductance ? tr("Enter L first")
+                                                             : tr("Enter C first"));
+    }
 }
 
 void ScreenReader::tellTaken(const Field &field)

@@ -41,8 +41,9 @@ public:
     void describe(Field &field);
     // What to type into the field, and the keys that work from it.
     static QString Keys(const Field &field);
-    // What a field lacks for a computation, told from the focused one.
-    static QString Missing(const Field &field, const Field &focused);
+    // What keeps a computation from the focused field: its own value or
+    // number, or else the other field's value.
+    void tellMissing(const Field &focused, const Field &other);
     // The unit letter just taken, as the value in words.
     void tellTaken(const Field &field);
     void tellResult(const Label &resultLine);
