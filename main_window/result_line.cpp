@@ -29,8 +29,7 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
     , menuKey(new QAction(tr("Open the result's menu"), &window))
     , series(chosenSeries)
 {
-    // A line edit takes neither Ctrl+Shift with a letter nor with F10, and
-    // neither is the desktop's.
+    // Keys that neither a line edit nor the desktop takes.
     copy->setShortcut(QKeySequence::Copy);
     hertz->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     details->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
@@ -52,7 +51,7 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
 void ResultLine::show(const Resonance &latest)
 {
     if (display(latest))
-        reader.tellResult(line);
+        reader.announce(resultText());
 }
 
 void ResultLine::showQuietly(const Resonance &latest)
@@ -63,7 +62,7 @@ void ResultLine::showQuietly(const Resonance &latest)
 void ResultLine::tellAgain()
 {
     if (hasResult())
-        reader.tellResult(line);
+        reader.announce(resultText());
 }
 
 bool ResultLine::display(const Resonance &latest)
@@ -72,7 +71,7 @@ bool ResultLine::display(const Resonance &latest)
     result = latest;
     if (same)
         return false;
-    line.setText(FrequencyText(latest.frequency, decimalPoint()));
+    line.setText(resultText());
     return true;
 }
 
@@ -135,7 +134,7 @@ bool ResultLine::hasResult()
 void ResultLine::copyResult()
 {
     if (hasResult())
-        copyText(FrequencyText(result->frequency, decimalPoint()));
+        copyText(resultText());
 }
 
 void ResultLine::copyInHertz()
@@ -161,9 +160,13 @@ void ResultLine::copyText(const QString &text)
 void ResultLine::tellTankFigures()
 {
     if (hasResult())
-        reader.announce(FrequencyText(result->frequency, decimalPoint())
-                            .append(u'\n')
-                            .append(ResonanceSummary(figureSource(), decimalPoint())));
+        reader.announce(
+            resultText().append(u'\n').append(ResonanceSummary(figureSource(), decimalPoint())));
+}
+
+QString ResultLine::resultText() const
+{
+    return FrequencyText(result->frequency, decimalPoint());
 }
 
 FigureSource ResultLine::figureSource() const

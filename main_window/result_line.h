@@ -74,6 +74,8 @@ private:
     // Every copy is heard with what it copied.
     void copyText(const QString &text);
     void tellTankFigures();
+    // The line's text for the result.
+    QString resultText() const;
     FigureSource figureSource() const;
     QString decimalPoint() const;
 

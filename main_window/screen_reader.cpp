@@ -130,11 +130,6 @@ void ScreenReader::tellTaken(const Field &field)
     announce(SpokenQuantity(field.quantity(), field.value().value_or(0), field.separator().text()));
 }
 
-void ScreenReader::tellResult(const Label &resultLine)
-{
-    announce(resultLine.text());
-}
-
 void ScreenReader::tellEntering(const QString &wanted, const QString &before)
 {
     announce(before.isEmpty() ? tr("%1, Escape leaves the field empty").arg(wanted)

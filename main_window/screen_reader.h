@@ -46,7 +46,6 @@ public:
     void tellMissing(const Field &focused, const Field &other);
     // The unit letter just taken, as the value in words.
     void tellTaken(const Field &field);
-    void tellResult(const Label &resultLine);
     // An entry into the field begun: what it wants, and the text that
     // Escape gives back.
     void tellEntering(const QString &wanted, const QString &before);
