@@ -1,5 +1,7 @@
 #include "calculator/quantity.h"
 
+#include "calculator/plural.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -135,7 +137,7 @@ QString SpokenQuantity(Quantity quantity, double value, QStringView decimalPoint
 {
     const Unit &unit = RowOf(quantity, value);
     QString spoken = DecimalText(value / unit.factor, decimalPoint);
-    const bool one = spoken == u"1" || spoken == u"-1";
+    const bool one = PluralOf(spoken, TranslationLanguage()) == PluralForm::One;
     return spoken.append(u' ').append(
         QCoreApplication::translate("Quantity", one ? unit.one : unit.many));
 }

@@ -70,7 +70,10 @@ void FieldEntry::giveBack()
 void FieldEntry::showTip(const QString &tip)
 {
     entered->setToolTip(tip);
-    QToolTip::showText(entered->mapToGlobal(QPoint(0, entered->height())), tip, entered);
+    // Below the window, where it covers neither the result line nor the
+    // other field while one types.
+    const QWidget *window = entered->window();
+    QToolTip::showText(window->mapToGlobal(QPoint(0, window->height())), tip, entered);
 }
 
 void FieldEntry::watchWindow(bool watch)

@@ -9,7 +9,7 @@
 FrequencyEntry::FrequencyEntry(Field *field, const Field *otherField)
     : FieldEntry(
         field,
-        {tr("target frequency, e.g. 455k"),
+        {tr("hertz, e.g. 455k"),
          tr("A target frequency to solve this field for: a number, then \u00B5 for micro, m for "
             "milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you "
             "like. Ctrl+I tells how it is read, Return solves, Escape keeps the field as it "

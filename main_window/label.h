@@ -10,7 +10,8 @@ class QPaintEvent;
 // A transparent label that keeps every mouse event over its rectangle, even
 // where it shows nothing, so that the window behind it never sees them. To
 // assistive technology it is what it stands for on the picture: a text, a
-// push button, a check box or a notification (see LabelAccessible).
+// push button, a check box, a notification or the status bar that holds
+// one (see LabelAccessible).
 class Label : public QLabel
 {
     Q_OBJECT

@@ -45,8 +45,8 @@ Mirvane::Mirvane(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , LT(NewField(this, "LT", Layout::LT, Quantity::Inductance))
     , CT(NewField(this, "CT", Layout::CT, Quantity::Capacitance))
-    // A screen reader announces a notification when it is shown, without
-    // moving the focus: the result line is one, shown anew with each result.
+    // To assistive technology the result line is a notification, which
+    // never takes the focus; ScreenReader tells each result as news.
     , FL(NewCaption(this, "FL", Layout::FL, QAccessible::Notification, Layout::ResultFontPixels,
                     Layout::ResultText))
     , OT(NewCaption(this, "OT", Layout::OT, QAccessible::CheckBox, Layout::IndicatorFontPixels,
@@ -64,6 +64,10 @@ Mirvane::Mirvane(QWidget *parent)
     // Return reaches Compute_Click as the fields' own key, which a frequency
     // entry takes over; the command is not the window's, and only names it.
     , ComputeCommand(new QAction(tr("Compute"), this))
+    // Neither a line edit nor the desktop takes Shift+F10 or F1.
+    , MenuCommand(Command(tr("Open the field's menu"), QKeySequence(Qt::SHIFT | Qt::Key_F10),
+                          &Mirvane::OpenFieldMenu))
+    , KeysCommand(Command(tr("Tell the keys"), QKeySequence(Qt::Key_F1), &Mirvane::TellKeys))
     , StandardSeries(Series::E12)
 {
     setWindowTitle(QStringLiteral("Mirvane"));
@@ -76,7 +80,7 @@ Mirvane::Mirvane(QWidget *parent)
     caretBlink->watch(CT);
 
     ComputeCommand->setShortcut(QKeySequence(Qt::Key_Return));
-    connect(ComputeCommand, &QAction::triggered, this, &Mirvane::Compute_Click);
+    connect(ComputeCommand, &QAction::triggered, this, &Mirvane::Compute_Asked);
     Close->setCommand(CloseCommand);
     OT->setCommand(OnTopCommand);
     Compute->setCommand(ComputeCommand);
@@ -254,6 +258,26 @@ void Mirvane::Compute_Click()
         Calculeaza();
 }
 
+void Mirvane::Compute_Asked()
+{
+    // With both values in use, Return computes, and says the result or why
+    // there is none again where nothing new is shown.
+    if (LT->value() && CT->value()
+        && ComputationAllowed(LT->leadingNumber(), CT->leadingNumber())) {
+        const std::optional<Resonance> latest = InUse();
+        const bool same = latest ? Shown->showing(*latest)
+                                 : Shown->showingNone(NoResonanceText(LT->value(), CT->value()));
+        Compute_Click();
+        if (same)
+            Shown->tellAgain();
+        return;
+    }
+    auto *field = qobject_cast<Field *>(focusWidget());
+    if (!field)
+        field = LT;
+    Reader->tellMissing(*field, *Other(field));
+}
+
 void Mirvane::Compute_MouseMove(short, short, float, float)
 {
     Compute_Click();
@@ -275,6 +299,19 @@ void Mirvane::Field_ContextMenu(Field *field, const QPoint &at)
     menu->insertMenu(first, StandardValuesMenu(menu));
     menu->insertSeparator(first);
     menu->popup(field->mapToGlobal(at));
+}
+
+void Mirvane::OpenFieldMenu()
+{
+    if (auto *field = qobject_cast<Field *>(focusWidget()))
+        Field_ContextMenu(field,
+                          field->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft());
+}
+
+void Mirvane::TellKeys()
+{
+    auto *field = qobject_cast<Field *>(focusWidget());
+    Reader->tellAndShow(ScreenReader::Keys(field ? *field : *LT));
 }
 
 QMenu *Mirvane::StandardValuesMenu(QWidget *parent)
@@ -367,6 +404,7 @@ bool Mirvane::Entering(const Field *field) const
 
 void Mirvane::StepStandard(Field *field, Step step)
 {
+    const int caret = field->cursorPosition();
     if (Entering(field) || !field->step(StandardSeries, step))
         return;
     // As after a solve, but heard with the new value.
@@ -375,7 +413,7 @@ void Mirvane::StepStandard(Field *field, Step step)
         Shown->showQuietly(*latest);
     else
         Shown->showNoneQuietly(NoResonanceText(LT->value(), CT->value()));
-    Reader->tellStep(*field, latest);
+    Reader->tellStep(*field, latest, field->cursorPosition() != caret);
 }
 
 Field *Mirvane::Other(const Field *field) const

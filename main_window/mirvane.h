@@ -66,9 +66,18 @@ private:
     // The change handling that both fields share.
     std::optional<QString> Field_Change(Field *field, const QString &Text);
     void Compute_Click();
+    // Return, a click on the drawing and its press action: what they compute
+    // is heard even where the result is the same, and what keeps them from
+    // one is said.
+    void Compute_Asked();
     void Compute_MouseMove(short Button, short Shift, float X, float Y);
     void CLose_Click();
     void Field_ContextMenu(Field *field, const QPoint &at);
+    // Shift+F10: the focused field's menu, at its caret, as the Menu key
+    // opens it.
+    void OpenFieldMenu();
+    // F1: what to type into the focused field, and the keys.
+    void TellKeys();
     // The radio entries that choose the series both fields step through.
     QMenu *StandardValuesMenu(QWidget *parent);
 
@@ -131,6 +140,8 @@ private:
     QAction *CloseCommand;
     QAction *OnTopCommand;
     QAction *ComputeCommand;
+    QAction *MenuCommand;
+    QAction *KeysCommand;
 
     bool OnTopFlag = false;
     // LValue, CValue and the rest of what the window keeps for each field are

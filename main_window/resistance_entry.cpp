@@ -8,7 +8,7 @@
 
 ResistanceEntry::ResistanceEntry(Field *field)
     : FieldEntry(field,
-                 {tr("series resistance in ohms, such as 2.2 or 150m"),
+                 {tr("ohms, e.g. 2.2"),
                   tr("The tank's whole series resistance, for its Q and bandwidth: a number of "
                      "ohms, then \u00B5 for micro, m for milli, k or K for kilo or M for mega, and "
                      "\u03A9 or ohm if you like, or a code such as 4k7; 0 for none. Ctrl+I tells "

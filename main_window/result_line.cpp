@@ -22,18 +22,26 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
     , line(resultLine)
     , reader(screenReader)
     , copy(new QAction(tr("&Copy"), &window))
+    , hertz(new QAction(tr("Copy in &hertz"), &window))
+    , details(new QAction(tr("Copy &details"), &window))
     , tell(new QAction(tr("Tell the tank's figures"), &window))
     , resistance(new QAction(tr("Series &resistance\u2026"), &window))
+    , menuKey(new QAction(tr("Open the result's menu"), &window))
     , series(chosenSeries)
 {
+    // Keys that neither a line edit nor the desktop takes.
     copy->setShortcut(QKeySequence::Copy);
+    hertz->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    details->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     tell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     resistance->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    menuKey->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
     connect(copy, &QAction::triggered, this, &ResultLine::copyResult);
+    connect(hertz, &QAction::triggered, this, &ResultLine::copyInHertz);
+    connect(details, &QAction::triggered, this, &ResultLine::copyDetails);
     connect(tell, &QAction::triggered, this, &ResultLine::tellTankFigures);
-    for (QAction *command : {copy, tell})
-        command->setEnabled(false);
-    for (QAction *command : {copy, tell, resistance})
+    connect(menuKey, &QAction::triggered, this, [this] { popUpMenu(QPoint(0, line.height())); });
+    for (QAction *command : {copy, hertz, details, tell, resistance, menuKey})
         window.addAction(command);
     line.installEventFilter(this);
     line.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -43,7 +51,7 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
 void ResultLine::show(const Resonance &latest)
 {
     if (display(latest))
-        reader.tellResult(line);
+        reader.announce(resultText());
 }
 
 void ResultLine::showQuietly(const Resonance &latest)
@@ -67,27 +75,35 @@ bool ResultLine::displayNone(const QString &why)
     const bool shown = result.has_value();
     const bool newReason = std::exchange(noResult, why) != why;
     result.reset();
-    copy->setEnabled(false);
-    tell->setEnabled(false);
     line.setText(QString());
     return shown || newReason;
+}
+
+void ResultLine::tellAgain()
+{
+    if (hasResult())
+        reader.announce(resultText());
 }
 
 bool ResultLine::display(const Resonance &latest)
 {
     noResult.clear();
-    const std::optional<Resonance> before = std::exchange(result, latest);
-    copy->setEnabled(true);
-    tell->setEnabled(true);
-    // Every move over the drawing computes again: only a new text is shown
-    // and announced.
-    if (before && before->frequency == latest.frequency)
+    const bool same = showing(latest);
+    result = latest;
+    if (same)
         return false;
-    const QString shown = FrequencyText(latest.frequency, decimalPoint());
-    if (before && FrequencyText(before->frequency, decimalPoint()) == shown)
-        return false;
-    line.setText(shown);
+    line.setText(resultText());
     return true;
+}
+
+// Every move over the drawing computes again: only a new text is shown and
+// announced.
+bool ResultLine::showing(const Resonance &latest) const
+{
+    return result
+           && (result->frequency == latest.frequency
+               || FrequencyText(result->frequency, decimalPoint())
+                      == FrequencyText(latest.frequency, decimalPoint()));
 }
 
 void ResultLine::setResistance(double resistanceOhms)
@@ -123,29 +139,36 @@ void ResultLine::popUpMenu(const QPoint &at)
 {
     auto *menu = new QMenu(&line);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(copy);
-    QAction *hertz = menu->addAction(tr("Copy in &hertz"), this, &ResultLine::copyInHertz);
-    QAction *details = menu->addAction(tr("Copy &details"), this, &ResultLine::copyDetails);
-    for (QAction *entry : {hertz, details})
-        entry->setEnabled(result.has_value());
+    menu->addActions({copy, hertz, details});
     menu->addSeparator();
     menu->addAction(resistance);
     menu->popup(line.mapToGlobal(at));
 }
 
+bool ResultLine::hasResult()
+{
+    if (result)
+        return true;
+    reader.tellAndShow(noResult.isEmpty() ? tr("No result yet") : noResult);
+    return false;
+}
+
 void ResultLine::copyResult()
 {
-    copyText(FrequencyText(result->frequency, decimalPoint()));
+    if (hasResult())
+        copyText(resultText());
 }
 
 void ResultLine::copyInHertz()
 {
-    copyText(HertzText(result->frequency, DecimalSeparator(line.locale())));
+    if (hasResult())
+        copyText(HertzText(result->frequency, DecimalSeparator(line.locale())));
 }
 
 void ResultLine::copyDetails()
 {
-    copyText(ResonanceDetails(figureSource(), decimalPoint()));
+    if (hasResult())
+        copyText(ResonanceDetails(figureSource(), decimalPoint()));
 }
 
 void ResultLine::copyText(const QString &text)
@@ -154,9 +177,18 @@ void ResultLine::copyText(const QString &text)
     reader.announce(tr("Copied %1").arg(text));
 }
 
+// The frequency first, with the values it comes from, which begin the
+// summary.
 void ResultLine::tellTankFigures()
 {
-    reader.announce(ResonanceSummary(figureSource(), decimalPoint()));
+    if (hasResult())
+        reader.announce(
+            resultText().append(u'\n').append(ResonanceSummary(figureSource(), decimalPoint())));
+}
+
+QString ResultLine::resultText() const
+{
+    return FrequencyText(result->frequency, decimalPoint());
 }
 
 FigureSource ResultLine::figureSource() const

@@ -19,8 +19,10 @@ enum class Series;
 // The result line and all that reads its result: the text it shows, its
 // tooltip with the result's figures and what they are computed from (the
 // tank's series resistance among them), its menu of copies, and the window's
-// commands Copy, Ctrl+I and Ctrl+R, which it adds to the window. Nothing
-// reads the line's text back.
+// commands that the menu holds (Copy, Copy in hertz, Copy details, Ctrl+R),
+// Ctrl+I and the key that opens the menu, which it adds to the window.
+// Before the first result, each command that reads it says that there is
+// none. Nothing reads the line's text back.
 class ResultLine : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,12 @@ public:
 
     // Shows a new result, and has it announced where its text is new.
     void show(const Resonance &latest);
+    // The result shown, announced again; or why there is none.
+    void tellAgain();
+    // Whether the line shows this result's text already.
+    bool showing(const Resonance &latest) const;
+    // Whether the line is empty for this reason already.
+    bool showingNone(const QString &why) const { return !result && noResult == why; }
     // The same for a caller that tells the result with news of its own.
     void showQuietly(const Resonance &latest);
     // The values in use give no result, for the reason given: the line is
@@ -60,25 +68,32 @@ private:
     // Built when asked for, so that start-up does not pay for a menu that
     // most runs never open.
     void popUpMenu(const QPoint &at);
+    // Whether there is a result to read; where not, says so.
+    bool hasResult();
     // Whether the line's text is new.
     bool display(const Resonance &latest);
     // Whether the reason is new.
     bool displayNone(const QString &why);
-    // The commands that read the result are enabled with the first one.
+
     void copyResult();
     void copyInHertz();
     void copyDetails();
     // Every copy is heard with what it copied.
     void copyText(const QString &text);
     void tellTankFigures();
+    // The line's text for the result.
+    QString resultText() const;
     FigureSource figureSource() const;
     QString decimalPoint() const;
 
     Label &line;
     ScreenReader &reader;
     QAction *copy;
+    QAction *hertz;
+    QAction *details;
     QAction *tell;
     QAction *resistance;
+    QAction *menuKey;
     const Series &series;
     // Freq, with the values in use that it was computed from; none before
     // the first result.

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QToolTip>
 #include <QWidget>
 
 namespace {
@@ -70,39 +71,63 @@ ScreenReader::ScreenReader(QWidget &watched)
 
 void ScreenReader::announce(const QString &news)
 {
+    // A screen reader names a notification's role before its news, except
+    // in a status bar, where the news is all there is.
     if (!notice) {
-        notice = NewLabel(&window, "Notice", QRect(), QAccessible::Notification);
-        notice->show();
+        Label *bar = NewLabel(&window, "News", QRect(), QAccessible::StatusBar);
+        notice = NewLabel(bar, "Notice", QRect(), QAccessible::Notification);
+        bar->show();
     }
     notice->setText(news);
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 
+void ScreenReader::tellAndShow(const QString &text)
+{
+    QToolTip::showText(window.mapToGlobal(QPoint(0, window.height())), text, &window);
+    announce(text);
+}
+
+// Heard each time the field takes the focus, so kept short: the keys are a
+// key away.
 void ScreenReader::describe(Field &field)
+{
+    field.setAccessibleDescription(
+        tr("%1. F1 tells the keys")
+            .arg(InUseText(field.quantity(), field.value(), field.separator().text())));
+}
+
+QString ScreenReader::Keys(const Field &field)
 {
     const QString what =
         field.quantity() == Quantity::Inductance
             ? tr("A number ended by u for microhenries or m for millihenries.")
             : tr("A number ended by p, n, u or m for pico-, nano-, micro- or millifarads.");
-    field.setAccessibleDescription(
-        tr("%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the"
-           " figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window."
-           " Ctrl+F solves the field from a target frequency and Ctrl+R takes the tank's series"
-           " resistance; Up and Down step through standard values, Page Up and Page Down by a"
-           " decade. %2")
-            .arg(what, InUseText(field.quantity(), field.value(), field.separator().text())));
+    return tr("%1 Return computes the resonant frequency and Ctrl+I tells it with the figures of"
+              " the tank. Ctrl+C copies it, Ctrl+Shift+H in hertz, Ctrl+Shift+D with the figures."
+              " Ctrl+F solves the field from a target frequency, Ctrl+R takes the tank's series"
+              " resistance. Up and Down step through standard values, Page Up and Page Down by a"
+              " decade. Shift+F10 opens the field's menu, Ctrl+Shift+F10 the result's."
+              " Ctrl+T switches always on top, Ctrl+Q closes the window.")
+        .arg(what);
+}
+
+void ScreenReader::tellMissing(const Field &focused, const Field &other)
+{
+    const bool inductance = focused.quantity() == Quantity::Inductance;
+    if (!focused.value() || focused.leadingNumber() == 0) {
+        tellAndShow(inductance ? tr("No value yet: end the number with u or m")
+                               : tr("No value yet: end the number with p, n, u or m"));
+    } else {
+        tellAndShow(other.quantity() == Quantity::Inductance ? tr("Enter L first")
+                                                             : tr("Enter C first"));
+    }
 }
 
 void ScreenReader::tellTaken(const Field &field)
 {
     announce(SpokenQuantity(field.quantity(), field.value().value_or(0), field.separator().text()));
-}
-
-void ScreenReader::tellResult(Label &resultLine)
-{
-    QAccessibleEvent announcement(&resultLine, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&announcement);
 }
 
 void ScreenReader::tellEntering(const QString &wanted, const QString &before)
@@ -117,11 +142,18 @@ void ScreenReader::tellGivenBack(const Field &field, const QString &text)
         announce(text.isEmpty() ? tr("Back to an empty field") : tr("Back to %1").arg(text));
 }
 
-void ScreenReader::tellStep(const Field &field, const std::optional<Resonance> &latest)
+void ScreenReader::tellStep(const Field &field, const std::optional<Resonance> &latest,
+                            bool caretMoved)
 {
     const QStringView point = field.separator().text();
+    const QString result = latest ? FrequencyText(latest->frequency, point) : QString();
+    if (caretMoved) {
+        if (latest)
+            announce(result);
+        return;
+    }
     const QString value = SpokenQuantity(field.quantity(), field.value().value_or(0), point);
-    announce(latest ? tr("%1, %2").arg(value, FrequencyText(latest->frequency, point)) : value);
+    announce(latest ? tr("%1, %2").arg(value, result) : value);
 }
 
 void ScreenReader::tellSeries(Series series)

@@ -9,14 +9,19 @@ namespace {
 
 // English is the program's own language, and C is English too. Qt's search
 // for a translation would find none for them only after trying two dozen
-// names, which an English start-up has no need to pay for.
+// names, which an English start-up has no need to pay for. A language that
+// Qt does not know it lists as itself and then "C", both read as C: the
+// search goes on past them, as gettext's does, and Qt's own search for a
+// translation does too.
 bool SpeaksEnglishFirst()
 {
     const QStringList languages = QLocale::system().uiLanguages();
-    if (languages.isEmpty())
-        return true;
-    const QLocale::Language first = QLocale(languages.constFirst()).language();
-    return first == QLocale::English || first == QLocale::C;
+    for (const QString &name : languages) {
+        const QLocale::Language language = QLocale(name).language();
+        if (language != QLocale::C && language != QLocale::AnyLanguage)
+            return language == QLocale::English;
+    }
+    return true;
 }
 
 } // namespace

@@ -158,6 +158,19 @@ private slots:
         QTest::newRow("many microhenries")
             << SpokenQuantity(Quantity::Inductance, 100e-6, u",")
             << Expected{"100 Mikrohenry", "100 microhenrys", "100 microhenries"};
+        // French takes the singular below 2, German and English for 1 alone.
+        QTest::newRow("half a microhenry")
+            << SpokenQuantity(Quantity::Inductance, 0.5e-6, u",")
+            << Expected{"0,5 Mikrohenry", "0,5 microhenry", "0,5 microhenries"};
+        QTest::newRow("one and a half microhenries")
+            << SpokenQuantity(Quantity::Inductance, 1.5e-6, u",")
+            << Expected{"1,5 Mikrohenry", "1,5 microhenry", "1,5 microhenries"};
+        QTest::newRow("two microhenries")
+            << SpokenQuantity(Quantity::Inductance, 2e-6, u",")
+            << Expected{"2 Mikrohenry", "2 microhenrys", "2 microhenries"};
+        QTest::newRow("one and a half nanofarads")
+            << SpokenQuantity(Quantity::Capacitance, 1.5e-9, u".")
+            << Expected{"1.5 Nanofarad", "1.5 nanofarad", "1.5 nanofarads"};
         QTest::newRow("one millihenry") << SpokenQuantity(Quantity::Inductance, 1e-3, u",")
                                         << Expected{"1 Millihenry", "1 millihenry", "1 millihenry"};
         QTest::newRow("many nanofarads")
@@ -253,6 +266,35 @@ private slots:
         QCOMPARE(actual, ForThisLocale(expected));
     }
 
+    // An entry's hint shows whole in the field, at the window's size; the
+    // full wording is the field's tooltip.
+    void an_entrys_hint_fits_the_field_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+F") << int(Qt::Key_F);
+        QTest::newRow("Ctrl+R") << int(Qt::Key_R);
+    }
+
+    void an_entrys_hint_fits_the_field()
+    {
+        QFETCH(int, key);
+        for (QLineEdit *field : {LT, CT}) {
+            typeInto(field, QString());
+            QTest::keyClick(field, Qt::Key(key), Qt::ControlModifier);
+            const QString hint = field->placeholderText();
+            QVERIFY(!hint.isEmpty());
+            // A frameless line edit keeps a margin of 2 pixels on either side.
+            const int room = field->contentsRect().width() - 4;
+            const int needed = field->fontMetrics().horizontalAdvance(hint);
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("\"%1\" needs %2 pixels of %3")
+                                                    .arg(hint)
+                                                    .arg(needed)
+                                                    .arg(room)));
+            QVERIFY(field->toolTip().size() > hint.size());
+            QTest::keyClick(field, Qt::Key_Escape);
+        }
+    }
+
     // The program's own texts in the window, through the steps that show
     // them: its menus' entries, names, tooltips, announcements and refusals.
     void the_window_speaks_the_users_language_data()
@@ -299,8 +341,7 @@ private slots:
             << Expected{"159,15 KHz kopiert", "159,15 KHz copi\u00E9", "Copied 159.15 KHz"};
         QTest::newRow("target's placeholder")
             << "target's placeholder"
-            << Expected{"Zielfrequenz, z. B. 455k", "fr\u00E9quence cible, p. ex. 455k",
-                        "target frequency, e.g. 455k"};
+            << Expected{"Hertz, z. B. 455k", "hertz, p. ex. 455k", "hertz, e.g. 455k"};
         QTest::newRow("target without L")
             << "target without L"
             << Expected{"Zuerst L eingeben", "Entrez d\u2019abord L", "Enter L first"};

@@ -308,15 +308,14 @@ private slots:
         QCOMPARE(entries.size(), 5);
         QCOMPARE(entries[0]->text(), QStringLiteral("&Copy"));
         QCOMPARE(entries[1]->text(), QStringLiteral("Copy in &hertz"));
+        QCOMPARE(entries[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
         QCOMPARE(entries[2]->text(), QStringLiteral("Copy &details"));
+        QCOMPARE(entries[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
         QVERIFY(entries[3]->isSeparator());
         // A resistance may come before the first result.
         QCOMPARE(entries[4]->text(), QStringLiteral("Series &resistance\u2026"));
-        QVERIFY(entries[4]->isEnabled());
-        for (const QAction *entry : entries.first(3))
-            QVERIFY(!entry->isEnabled());
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-        QVERIFY(!QApplication::activePopupWidget());
+        clickEntry(entries[1]);
+        QCOMPARE(news(), QStringLiteral("No result yet"));
         QCOMPARE(clipboard->text(), QStringLiteral("before"));
 
         typeInto(LT, "100u");
@@ -324,8 +323,6 @@ private slots:
         hoverCompute();
         entries = resultMenuEntries();
         QCOMPARE(entries.size(), 5);
-        for (const QAction *entry : entries.first(3))
-            QVERIFY(entry->isEnabled());
         clickEntry(entries[0]);
         QCOMPARE(clipboard->text(), QStringLiteral("159.15 KHz"));
         QCOMPARE(OT->text(), QStringLiteral("Top"));
@@ -404,9 +401,17 @@ private slots:
         QCOMPARE(toolTipOf(entry), inUse);
         const QString description =
             QAccessible::queryAccessibleInterface(entry)->text(QAccessible::Description);
-        QVERIFY2(description.endsWith(" " + inUse), qPrintable(description));
-        for (const char *keys : {"Return", "Ctrl+C", "Ctrl+T", "Ctrl+Q"})
-            QVERIFY2(description.contains(QLatin1StringView(keys)), keys);
+        // Heard with each move into the field: what is in use, and the key
+        // that tells the rest.
+        QCOMPARE(description, inUse + ". F1 tells the keys");
+        entry->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(entry, Qt::Key_F1);
+        QVERIFY(news().startsWith(entry == LT ? u"A number ended by u for microhenries"
+                                              : u"A number ended by p, n, u or m"));
+        for (const char *keys :
+             {"Return", "Ctrl+C", "Ctrl+Shift+H", "Ctrl+Shift+D", "Ctrl+I", "Ctrl+F", "Ctrl+R",
+              "Shift+F10", "Ctrl+Shift+F10", "Ctrl+T", "Ctrl+Q"})
+            QVERIFY2(news().contains(QLatin1StringView(keys)), keys);
     }
 
     void the_result_line_names_the_values_it_was_computed_from()

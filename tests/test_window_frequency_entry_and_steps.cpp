@@ -37,7 +37,7 @@ private slots:
         typeInto(CT, QString());
         QTest::keyClick(CT, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(CT->text(), QString());
-        QCOMPARE(CT->placeholderText(), QStringLiteral("target frequency, e.g. 455k"));
+        QCOMPARE(CT->placeholderText(), QStringLiteral("hertz, e.g. 455k"));
         QVERIFY(CT->accessibleDescription().contains(u"k or K for kilo"));
         // The whole hint, which the narrow field cuts short.
         QVERIFY(CT->toolTip().contains(u"e.g. 455k: m milli, k or K kilo, M mega, G giga"));
@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(FL->text(), QStringLiteral("455.00 KHz"));
         QCOMPARE(CT->placeholderText(), QString());
         QCOMPARE(CT->toolTip(), QString());
-        QVERIFY(CT->accessibleDescription().contains(u"Ctrl+F"));
+        QVERIFY(CT->accessibleDescription().endsWith(u". F1 tells the keys"));
 
         QTest::keyClick(CT, Qt::Key_Down);
         QCOMPARE(CT->text(), QStringLiteral("1.2 nF"));
@@ -98,7 +98,7 @@ private slots:
                           menu->actionGeometry(solve).center());
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(QApplication::focusWidget(), CT);
-        QCOMPARE(CT->placeholderText(), QStringLiteral("target frequency, e.g. 455k"));
+        QCOMPARE(CT->placeholderText(), QStringLiteral("hertz, e.g. 455k"));
         QTest::keyClicks(CT, "455 kHz");
         QTest::keyClick(CT, Qt::Key_Return);
         QCOMPARE(CT->text(), QStringLiteral("1.2235 nF"));
@@ -203,13 +203,17 @@ private slots:
         QTest::keyClick(solved, Qt::Key_Return);
         QCOMPARE(solved->text(), typed);
         QCOMPARE(solved->toolTip(), missing);
+        // Shown below the window, clear of the result line and the fields.
+        const QRect tip = shownToolTip();
+        QVERIFY(!tip.isEmpty());
+        QVERIFY(tip.top() > window->geometry().bottom());
         QCOMPARE(solved->accessibleDescription(), missing);
-        QCOMPARE(solved->placeholderText(), QStringLiteral("target frequency, e.g. 455k"));
+        QCOMPARE(solved->placeholderText(), QStringLiteral("hertz, e.g. 455k"));
         QCOMPARE(FL->text(), QString());
         QTest::keyClick(solved, Qt::Key_Escape);
         QCOMPARE(solved->text(), QString());
         QCOMPARE(solved->toolTip(), QString());
-        QVERIFY(solved->accessibleDescription().contains(u"Ctrl+F"));
+        QVERIFY(solved->accessibleDescription().endsWith(u". F1 tells the keys"));
     }
 
     void ending_the_entry_gives_the_field_back_data()

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
 
 // The result as the user meets it after a solve or a step, and the
 // commands that read it, on the real window under the offscreen platform.
@@ -68,7 +69,7 @@ private slots:
         QCOMPARE(FL->text(), result);
         QCOMPARE(toolTipOf(FL).section(u'\n', 0, 0), computedFrom);
         QTest::keyClick(screen(), Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(news(), toolTipOf(FL));
+        QCOMPARE(news(), result + u'\n' + toolTipOf(FL));
         QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), result);
         QCOMPARE(news(), "Copied " + result);
@@ -94,6 +95,7 @@ private slots:
         QCOMPARE(FL->text(), QString());
         QTest::keyClick(CT, Qt::Key_Return);
         QCOMPARE(FL->text(), QString());
+        QCOMPARE(news(), QStringLiteral("Enter L first"));
         QCOMPARE(toolTipOf(FL), QStringLiteral("Nothing in use for L yet"));
         typeInto(LT, "100u");
         typeInto(CT, QString());
@@ -144,15 +146,14 @@ private slots:
     }
 
     // The tank's figures from the keyboard, as the result line's tooltip
-    // shows them, from either field; before the first result nothing.
+    // shows them after the frequency, from either field.
     void ctrl_i_tells_the_tanks_figures()
     {
         typeInto(LT, "100u");
         typeInto(CT, "1.5n");
-        QTest::keyClick(CT, Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(news(), QStringLiteral("1.5 nanofarads"));
         QTest::keyClick(CT, Qt::Key_Return);
-        const QString figures = QStringLiteral("Computed from 100 uH and 1.5 nF\n"
+        const QString figures = QStringLiteral("410.94 KHz\n"
+                                               "Computed from 100 uH and 1.5 nF\n"
                                                "Reactance of L and of C: 258.2 \u03A9\n"
                                                "Angular frequency: 2.582 Mrad/s\n"
                                                "Period: 2.433 \u00B5s\n"
@@ -165,17 +166,37 @@ private slots:
             QTest::keyClick(field, Qt::Key_I, Qt::ControlModifier);
             QCOMPARE(news(), figures);
             QCOMPARE(field->text(), QString());
-            QVERIFY(QAccessible::queryAccessibleInterface(field)
-                        ->text(QAccessible::Description)
-                        .contains(u"Ctrl+I"));
         }
+        QCOMPARE(toolTipOf(FL), figures.section(u'\n', 1));
     }
 
-    void nothing_is_told_before_the_first_result()
+    void before_the_first_result_each_reading_says_there_is_none_data()
     {
-        QTest::keyClick(LT, Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(news(), QString());
-        QCOMPARE(LT->text(), QString());
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Ctrl+I") << int(Qt::Key_I) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+H")
+            << int(Qt::Key_H) << (Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Shift+D")
+            << int(Qt::Key_D) << (Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    void before_the_first_result_each_reading_says_there_is_none()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        typeInto(LT, "100u");
+        for (QLineEdit *field : {LT, CT}) {
+            QTest::keyClick(field, Qt::Key(key), modifiers);
+            QCOMPARE(news(), QStringLiteral("No result yet"));
+            QCOMPARE(QToolTip::text(), QStringLiteral("No result yet"));
+            // Below the window, over none of its controls.
+            QVERIFY(shownToolTip().top() > FL->window()->geometry().bottom());
+            QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        }
+        QCOMPARE(LT->text(), QStringLiteral("100 uH"));
     }
 
     // The menu's Copy is the command that Ctrl+C gives without a selection,
@@ -189,7 +210,6 @@ private slots:
         QAction *copy = menu->actions().value(0);
         QVERIFY(copy);
         QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
-        QVERIFY(!copy->isEnabled());
         menu->close();
         QTest::keyClick(LT, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
@@ -197,7 +217,6 @@ private slots:
         typeInto(LT, "100u");
         typeInto(CT, "10n");
         QTest::keyClick(CT, Qt::Key_Return);
-        QVERIFY(copy->isEnabled());
         QTest::keyClick(CT, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("159.15 KHz"));
     }

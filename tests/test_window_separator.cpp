@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(CT->text(), in("5.6 nF"));
         QCOMPARE(FL->text(), in("54.91 KHz"));
         QCOMPARE(news(), in("5.6 nanofarads, 54.91 KHz"));
-        QVERIFY(CT->accessibleDescription().endsWith(in("In use: 5.6 nF")));
+        QVERIFY(CT->accessibleDescription().startsWith(in("In use: 5.6 nF")));
         QCOMPARE(toolTipOf(CT), in("In use: 5.6 nF"));
         const QString figures = in("Reactance of L and of C: 517.5 \u03A9\n"
                                    "Angular frequency: 345.0 krad/s\n"
@@ -57,7 +57,7 @@ private slots:
                                    "With E12 parts (\u00B110 %): 49.922 KHz to 61.015 KHz");
         QCOMPARE(toolTipOf(FL), in("Computed from 1.5 mH and 5.6 nF\n") + figures);
         QTest::keyClick(CT, Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(news(), toolTipOf(FL));
+        QCOMPARE(news(), in("54.91 KHz\n") + toolTipOf(FL));
         const QList<QAction *> copies = resultMenuEntries();
         clickEntry(copies.value(1));
         QCOMPARE(QApplication::clipboard()->text(), in("54913.67241"));
@@ -76,7 +76,7 @@ private slots:
         solve(CT, in("455.5k"));
         QCOMPARE(CT->text(), in("81.39 pF"));
         QCOMPARE(FL->text(), in("455.50 KHz"));
-        QVERIFY(CT->accessibleDescription().endsWith(in("In use: 81.39 pF")));
+        QVERIFY(CT->accessibleDescription().startsWith(in("In use: 81.39 pF")));
         solve(CT, QStringLiteral("1e-200"));
         QCOMPARE(CT->toolTip(), in("No part gives that frequency with 1.5 mH"));
         QCOMPARE(news(), in("No part gives that frequency with 1.5 mH"));

@@ -18,8 +18,7 @@ class TestWindowTankFigures : public WindowFixture
     Q_OBJECT
 
 private:
-    static inline const QString Hint =
-        QStringLiteral("series resistance in ohms, such as 2.2 or 150m");
+    static inline const QString Hint = QStringLiteral("ohms, e.g. 2.2");
     static inline const QString Quality = QStringLiteral("Q 10.0, bandwidth 15.915 KHz");
     static inline const QStringList SolvedLines{
         QStringLiteral("Nearest E12 part, 1.2 nF: 459.44 KHz"),
@@ -77,7 +76,7 @@ private:
         if (copied.value(0) != toolTipOf(FL).section(u'\n', 0, 0))
             return {QStringLiteral("the details are computed from other values")};
         QTest::keyClick(screen(), Qt::Key_I, Qt::ControlModifier);
-        const QStringList told = news().split(u'\n').mid(1);
+        const QStringList told = news().split(u'\n').mid(2);
         if (details != tip || told != tip)
             return {QStringLiteral("tooltip, details and Ctrl+I differ")};
         return tip;
@@ -120,7 +119,7 @@ private slots:
         QCOMPARE(entered->text(), before);
         QCOMPARE(entered->placeholderText(), QString());
         QCOMPARE(entered->toolTip(), QString());
-        QVERIFY(entered->accessibleDescription().contains(u"Ctrl+R"));
+        QVERIFY(entered->accessibleDescription().endsWith(u". F1 tells the keys"));
         QCOMPARE(FL->text(), QStringLiteral("159.15 KHz"));
         QCOMPARE(figures().mid(5), QStringList{Quality});
         QCOMPARE(toolTipOf(FL).section(u'\n', 0, 0),
@@ -148,11 +147,13 @@ private slots:
     }
 
     // One command: the menu's entry shows the key and assistive technology
-    // reads it, and the fields' descriptions name it.
+    // reads it, and F1 names it.
     void the_menu_entry_is_the_key()
     {
-        QVERIFY(accessibleOf("LT")->text(QAccessible::Description).contains(u"Ctrl+R"));
-        QVERIFY(accessibleOf("CT")->text(QAccessible::Description).contains(u"Ctrl+R"));
+        for (QLineEdit *field : {LT, CT}) {
+            QTest::keyClick(field, Qt::Key_F1);
+            QVERIFY(news().contains(u"Ctrl+R takes the tank's series resistance"));
+        }
         QAction *entry = resistanceEntry(resultMenuEntries());
         QVERIFY(entry);
         QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -254,7 +255,7 @@ private slots:
         QTest::keyClicks(CT, "455");
         QTest::keyClick(CT, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(CT->text(), QStringLiteral("455"));
-        QCOMPARE(CT->placeholderText(), QStringLiteral("target frequency, e.g. 455k"));
+        QCOMPARE(CT->placeholderText(), QStringLiteral("hertz, e.g. 455k"));
     }
 
     void the_solved_value_names_standard_parts_data()

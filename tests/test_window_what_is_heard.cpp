@@ -363,13 +363,14 @@ private slots:
     void a_copy_is_told()
     {
         QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(news(), QString());
+        QCOMPARE(news(), QStringLiteral("No result yet"));
         typeInto(LT, "100u");
         typeInto(CT, "10n");
         QTest::keyClick(screen(), Qt::Key_Return);
         QTest::keyClick(screen(), Qt::Key_Left, Qt::ShiftModifier);
+        // The field's own copy of its selection is no news.
         QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(news(), QStringLiteral("10 nanofarads"));
+        QCOMPARE(news(), QStringLiteral("159.15 KHz"));
         QTest::keyClick(screen(), Qt::Key_End);
         QTest::keyClick(screen(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(news(), QStringLiteral("Copied 159.15 KHz"));
@@ -490,21 +491,30 @@ private slots:
         QCOMPARE(news(), told);
     }
 
+    // A step heard once: where the caret moves, a screen reader reads the
+    // field's new line, and the news has only the result.
     void a_step_is_heard_with_its_value_and_result_data()
     {
         QTest::addColumn<QString>("inductance");
         QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("caretMoves");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("result");
-        QTest::newRow("Down in C") << "100u"
-                                   << "CT" << int(Qt::Key_Down) << "8.2 nanofarads, 175.76 KHz"
-                                   << "175.76 KHz";
-        QTest::newRow("Page Up in L") << "100u"
-                                      << "LT" << int(Qt::Key_PageUp) << "1 millihenry, 50.33 KHz"
-                                      << "50.33 KHz";
+        QTest::newRow("Up in C, the caret kept")
+            << "100u"
+            << "CT" << false << int(Qt::Key_Up) << "12 nanofarads, 145.29 KHz"
+            << "145.29 KHz";
+        QTest::newRow("Down in C, the caret moved")
+            << "100u"
+            << "CT" << true << int(Qt::Key_Down) << "175.76 KHz"
+            << "175.76 KHz";
+        QTest::newRow("Page Up in L, the caret moved")
+            << "100u"
+            << "LT" << true << int(Qt::Key_PageUp) << "50.33 KHz"
+            << "50.33 KHz";
         QTest::newRow("no L in use") << "100"
-                                     << "CT" << int(Qt::Key_Up) << "12 nanofarads"
+                                     << "CT" << false << int(Qt::Key_Up) << "12 nanofarads"
                                      << "";
     }
 
@@ -512,15 +522,22 @@ private slots:
     {
         QFETCH(QString, inductance);
         QFETCH(QString, field);
+        QFETCH(bool, caretMoves);
         QFETCH(int, key);
         QFETCH(QString, told);
         QFETCH(QString, result);
-        typeInto(CT, "10n");
         typeInto(LT, inductance);
+        typeInto(CT, "10n");
         auto *stepped = window->findChild<QLineEdit *>(field);
-        if (stepped == CT)
+        // Back into C, which the focus empties; L keeps its text.
+        if (stepped == LT || caretMoves)
             QTest::keyClick(screen(), Qt::Key_Tab);
+        if (stepped == CT && caretMoves)
+            QTest::keyClick(screen(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), stepped);
+        const int caret = stepped->cursorPosition();
         QTest::keyClick(stepped, Qt::Key(key));
+        QCOMPARE(stepped->cursorPosition() != caret, caretMoves);
         QCOMPARE(news(), told);
         QCOMPARE(FL->text(), result);
     }
@@ -586,8 +603,8 @@ private slots:
         QTest::keyClicks(CT, "455k");
         QTest::keyClick(CT, Qt::Key_Return);
         QCOMPARE(CT->text(), QStringLiteral("1.2235 nF"));
-        QVERIFY2(CT->accessibleDescription().endsWith(u". In use: 1.2235 nF"),
-                 qPrintable(CT->accessibleDescription()));
+        QCOMPARE(CT->accessibleDescription(),
+                 QStringLiteral("In use: 1.2235 nF. F1 tells the keys"));
         QCOMPARE(toolTipOf(CT), QStringLiteral("In use: 1.2235 nF"));
     }
 };

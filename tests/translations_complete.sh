@@ -2,7 +2,8 @@
 # Every translatable text of the sources has a finished German and French
 # translation: the translation sources are brought up to date in a copy, as
 # scripts/update-translations.sh brings them, and then no text that the
-# sources have may be unfinished or empty there.
+# sources have may be unfinished or empty there, nor lose or gain a place
+# marker (%1, %n) or an accelerator (&) of its source.
 #
 #   bash tests/translations_complete.sh SOURCE_DIR
 set -euo pipefail
@@ -13,8 +14,15 @@ cp "$SOURCE"/translations/mirvane_*.ts "$WORK"/
 bash "$SOURCE/scripts/update-translations.sh" "$WORK"
 python3 - "$WORK"/mirvane_*.ts <<'PYTHON'
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
+
+def markers(text):
+    return sorted(re.findall(r"%L?\d+|%n", text))
+
+def accelerators(text):
+    return text.replace("&&", "").count("&")
 
 missing = 0
 for path in sys.argv[1:]:
@@ -28,9 +36,17 @@ for path in sys.argv[1:]:
                 missing += 1
                 print("FAIL: %s: %s: %r is not translated" % (
                     os.path.basename(path), context.findtext("name"), message.findtext("source")))
+                continue
+            source, text = message.findtext("source"), translation.text
+            for what, of in (("place markers", markers), ("accelerators", accelerators)):
+                if of(source) != of(text):
+                    missing += 1
+                    print("FAIL: %s: %s: %r has the %s %s of %r, not %s" % (
+                        os.path.basename(path), context.findtext("name"), text, what, of(text),
+                        source, of(source)))
 if missing:
-    print("%d texts lack a translation: bash scripts/update-translations.sh, then translate "
-          "them in translations/*.ts" % missing)
+    print("%d texts lack a translation or its markers: bash scripts/update-translations.sh, "
+          "then mend them in translations/*.ts" % missing)
     sys.exit(1)
 print("ok: every text is translated in", ", ".join(os.path.basename(p) for p in sys.argv[1:]))
 PYTHON

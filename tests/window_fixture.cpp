@@ -54,6 +54,10 @@ QString WindowFixture::news() const
     QAccessibleInterface *notice = accessibleOf("Notice");
     if (notice->role() != QAccessible::Notification || !notice->rect().isEmpty())
         return QStringLiteral("no notification of no size");
+    // Orca says the role of a notification before its news, but in a status
+    // bar.
+    if (!notice->parent() || notice->parent()->role() != QAccessible::StatusBar)
+        return QStringLiteral("a notification outside a status bar");
     return notice->text(QAccessible::Description);
 }
 
@@ -86,11 +90,24 @@ QByteArray WindowFixture::storeText() const
 
 QString WindowFixture::toolTipOf(QWidget *widget)
 {
+    // A tooltip shown before lingers a moment after it is hidden.
     QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("a tooltip that stays");
     const QPoint at = widget->rect().center();
     QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QCoreApplication::sendEvent(widget, &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QRect WindowFixture::shownToolTip() const
+{
+    const QList<QWidget *> shown = QApplication::topLevelWidgets();
+    for (const QWidget *tip : shown) {
+        if (tip->inherits("QTipLabel") && tip->isVisible())
+            return tip->geometry();
+    }
+    return {};
 }
 
 QList<QAction *> WindowFixture::resultMenuEntries()

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPoint;
+class QRect;
 class QString;
 class QTemporaryDir;
 class QWidget;
@@ -41,7 +42,8 @@ protected:
     QAccessibleInterface *accessibleOf(const char *control) const;
     // The offscreen platform has no bridge to send the news to, and the news
     // is heard with a real screen reader (tests/e2e/screen_reader.sh). Here:
-    // the notification that carries it, and what it says last.
+    // the notification that carries it, in its status bar, and what it says
+    // last.
     QString news() const;
     void activateAnotherWindowAndBack();
     // A new run of the program, with the settings that the last one saved.
@@ -49,6 +51,8 @@ protected:
     QByteArray storeText() const;
     // The tooltip that a pointer resting over the widget shows.
     QString toolTipOf(QWidget *widget);
+    // Where the tooltip shown now lies, on the screen; empty where none is.
+    QRect shownToolTip() const;
     // Opens the result line's menu as a right press does, and gives its
     // entries once it stays open after the release.
     QList<QAction *> resultMenuEntries();

@@ -189,10 +189,6 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
 <context>
     <name>FrequencyEntry</name>
     <message>
-        <source>target frequency, e.g. 455k</source>
-        <translation>Zielfrequenz, z. B. 455k</translation>
-    </message>
-    <message>
         <source>Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga</source>
         <translation>Zielfrequenz, z. B. 455k: m Milli, k oder K Kilo, M Mega, G Giga</translation>
     </message>
@@ -220,6 +216,10 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <source>A target frequency to solve this field for: a number, then µ for micro, m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Ctrl+I tells how it is read, Return solves, Escape keeps the field as it was.</source>
         <translation>Eine Zielfrequenz, aus der dieses Feld bestimmt wird: eine Zahl, dann µ für Mikro, m für Milli, k oder K für Kilo, M für Mega oder G für Giga, oder nichts für Hertz, auf Wunsch gefolgt von Hz. Strg+I sagt, wie sie gelesen wird, die Eingabetaste bestimmt das Feld, die Esc-Taste lässt es, wie es war.</translation>
     </message>
+    <message>
+        <source>hertz, e.g. 455k</source>
+        <translation>Hertz, z. B. 455k</translation>
+    </message>
 </context>
 <context>
     <name>Mirvane</name>
@@ -242,6 +242,22 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>Standard values</source>
         <translation>Normreihe</translation>
+    </message>
+    <message>
+        <source>Open the field&apos;s menu</source>
+        <translation>Menü des Feldes öffnen</translation>
+    </message>
+    <message>
+        <source>Tell the keys</source>
+        <translation>Die Tasten ansagen</translation>
+    </message>
+</context>
+<context>
+    <name>Plural</name>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language, such as de or fr, which chooses the plural rule for the unit words.</extracomment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -314,10 +330,6 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
 <context>
     <name>ResistanceEntry</name>
     <message>
-        <source>series resistance in ohms, such as 2.2 or 150m</source>
-        <translation>Serienwiderstand in Ohm, z. B. 2,2 oder 150m</translation>
-    </message>
-    <message>
         <source>Series resistance in ohms, such as 2.2 or 150m: m milli, k or K kilo, M mega; 0 for none</source>
         <translation>Serienwiderstand in Ohm, z. B. 2,2 oder 150m: m Milli, k oder K Kilo, M Mega; 0 für keinen</translation>
     </message>
@@ -328,6 +340,10 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>The tank&apos;s whole series resistance, for its Q and bandwidth: a number of ohms, then µ for micro, m for milli, k or K for kilo or M for mega, and Ω or ohm if you like, or a code such as 4k7; 0 for none. Ctrl+I tells how it is read, Return takes it, Escape keeps the field as it was.</source>
         <translation>Der gesamte Serienwiderstand des Schwingkreises, für Güte und Bandbreite: eine Zahl in Ohm, dann µ für Mikro, m für Milli, k oder K für Kilo oder M für Mega, auf Wunsch gefolgt von Ω oder ohm, oder ein Code wie 4k7; 0 für keinen. Strg+I sagt, wie er gelesen wird, die Eingabetaste übernimmt ihn, die Esc-Taste lässt das Feld, wie es war.</translation>
+    </message>
+    <message>
+        <source>ohms, e.g. 2.2</source>
+        <translation>Ohm, z. B. 2,2</translation>
     </message>
 </context>
 <context>
@@ -386,6 +402,14 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>Series &amp;resistance…</source>
         <translation>Serien&amp;widerstand…</translation>
+    </message>
+    <message>
+        <source>Open the result&apos;s menu</source>
+        <translation>Menü des Ergebnisses öffnen</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>Noch kein Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -463,10 +487,6 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <translation>Normreihe %1</translation>
     </message>
     <message>
-        <source>%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a target frequency and Ctrl+R takes the tank&apos;s series resistance; Up and Down step through standard values, Page Up and Page Down by a decade. %2</source>
-        <translation>%1 Die Eingabetaste berechnet die Resonanzfrequenz, Strg+C kopiert sie und Strg+I sagt die Kenngrößen des Schwingkreises an, Strg+T schaltet „immer im Vordergrund“ um und Strg+Q schließt das Fenster. Strg+F bestimmt das Feld aus einer Zielfrequenz und Strg+R übernimmt den Serienwiderstand des Schwingkreises; Auf und Ab gehen durch die Werte der Normreihe, Bild auf und Bild ab um eine Dekade. %2</translation>
-    </message>
-    <message>
         <source>%1, Escape leaves the field empty</source>
         <translation>%1, die Esc-Taste lässt es leer</translation>
     </message>
@@ -481,6 +501,30 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>Series resistance %1</source>
         <translation>Serienwiderstand %1</translation>
+    </message>
+    <message>
+        <source>%1. F1 tells the keys</source>
+        <translation>%1. F1 sagt die Tasten an</translation>
+    </message>
+    <message>
+        <source>%1 Return computes the resonant frequency and Ctrl+I tells it with the figures of the tank. Ctrl+C copies it, Ctrl+Shift+H in hertz, Ctrl+Shift+D with the figures. Ctrl+F solves the field from a target frequency, Ctrl+R takes the tank&apos;s series resistance. Up and Down step through standard values, Page Up and Page Down by a decade. Shift+F10 opens the field&apos;s menu, Ctrl+Shift+F10 the result&apos;s. Ctrl+T switches always on top, Ctrl+Q closes the window.</source>
+        <translation>%1 Die Eingabetaste berechnet die Resonanzfrequenz und Strg+I sagt sie mit den Kenngrößen des Schwingkreises an. Strg+C kopiert sie, Strg+Umschalt+H in Hertz, Strg+Umschalt+D mit den Kenngrößen. Strg+F bestimmt das Feld aus einer Zielfrequenz, Strg+R übernimmt den Serienwiderstand des Schwingkreises. Auf und Ab gehen durch die Werte der Normreihe, Bild auf und Bild ab um eine Dekade. Umschalt+F10 öffnet das Menü des Feldes, Strg+Umschalt+F10 das des Ergebnisses. Strg+T schaltet „immer im Vordergrund“ um, Strg+Q schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Enter L first</source>
+        <translation>Zuerst L eingeben</translation>
+    </message>
+    <message>
+        <source>Enter C first</source>
+        <translation>Zuerst C eingeben</translation>
+    </message>
+    <message>
+        <source>No value yet: end the number with u or m</source>
+        <translation>Noch kein Wert: die Zahl mit u oder m abschließen</translation>
+    </message>
+    <message>
+        <source>No value yet: end the number with p, n, u or m</source>
+        <translation>Noch kein Wert: die Zahl mit p, n, u oder m abschließen</translation>
     </message>
 </context>
 <context>

@@ -189,10 +189,6 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
 <context>
     <name>FrequencyEntry</name>
     <message>
-        <source>target frequency, e.g. 455k</source>
-        <translation>fréquence cible, p. ex. 455k</translation>
-    </message>
-    <message>
         <source>Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga</source>
         <translation>Fréquence cible, p. ex. 455k&#xa0;: m milli, k ou K kilo, M méga, G giga</translation>
     </message>
@@ -220,6 +216,10 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <source>A target frequency to solve this field for: a number, then µ for micro, m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, and Hz if you like. Ctrl+I tells how it is read, Return solves, Escape keeps the field as it was.</source>
         <translation>Une fréquence cible à partir de laquelle résoudre ce champ&#xa0;: un nombre, puis µ pour micro, m pour milli, k ou K pour kilo, M pour méga ou G pour giga, ou rien pour des hertz, suivi de Hz si vous le souhaitez. Ctrl+I dit comment elle est lue, Entrée résout, Échap laisse le champ tel qu’il était.</translation>
     </message>
+    <message>
+        <source>hertz, e.g. 455k</source>
+        <translation>hertz, p. ex. 455k</translation>
+    </message>
 </context>
 <context>
     <name>Mirvane</name>
@@ -242,6 +242,22 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>Standard values</source>
         <translation>Série normalisée</translation>
+    </message>
+    <message>
+        <source>Open the field&apos;s menu</source>
+        <translation>Ouvrir le menu du champ</translation>
+    </message>
+    <message>
+        <source>Tell the keys</source>
+        <translation>Annoncer les touches</translation>
+    </message>
+</context>
+<context>
+    <name>Plural</name>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language, such as de or fr, which chooses the plural rule for the unit words.</extracomment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -314,10 +330,6 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
 <context>
     <name>ResistanceEntry</name>
     <message>
-        <source>series resistance in ohms, such as 2.2 or 150m</source>
-        <translation>résistance série en ohms, p. ex. 2,2 ou 150m</translation>
-    </message>
-    <message>
         <source>Series resistance in ohms, such as 2.2 or 150m: m milli, k or K kilo, M mega; 0 for none</source>
         <translation>Résistance série en ohms, p. ex. 2,2 ou 150m&#xa0;: m milli, k ou K kilo, M méga&#xa0;; 0 pour aucune</translation>
     </message>
@@ -328,6 +340,10 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>The tank&apos;s whole series resistance, for its Q and bandwidth: a number of ohms, then µ for micro, m for milli, k or K for kilo or M for mega, and Ω or ohm if you like, or a code such as 4k7; 0 for none. Ctrl+I tells how it is read, Return takes it, Escape keeps the field as it was.</source>
         <translation>La résistance série totale du circuit oscillant, pour son facteur de qualité et sa bande passante&#xa0;: un nombre d’ohms, puis µ pour micro, m pour milli, k ou K pour kilo ou M pour méga, suivi de Ω ou ohm si vous le souhaitez, ou un code tel que 4k7&#xa0;; 0 pour aucune. Ctrl+I dit comment elle est lue, Entrée la prend, Échap laisse le champ tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>ohms, e.g. 2.2</source>
+        <translation>ohms, p. ex. 2,2</translation>
     </message>
 </context>
 <context>
@@ -386,6 +402,14 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>Series &amp;resistance…</source>
         <translation>&amp;Résistance série…</translation>
+    </message>
+    <message>
+        <source>Open the result&apos;s menu</source>
+        <translation>Ouvrir le menu du résultat</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>Aucun résultat encore</translation>
     </message>
 </context>
 <context>
@@ -463,10 +487,6 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <translation>Série normalisée %1</translation>
     </message>
     <message>
-        <source>%1 Return computes the resonant frequency, Ctrl+C copies it and Ctrl+I tells the figures of the tank, Ctrl+T switches always on top and Ctrl+Q closes the window. Ctrl+F solves the field from a target frequency and Ctrl+R takes the tank&apos;s series resistance; Up and Down step through standard values, Page Up and Page Down by a decade. %2</source>
-        <translation>%1 Entrée calcule la fréquence de résonance, Ctrl+C la copie et Ctrl+I annonce les grandeurs du circuit oscillant, Ctrl+T bascule «&#xa0;toujours au premier plan&#xa0;» et Ctrl+Q ferme la fenêtre. Ctrl+F résout le champ à partir d’une fréquence cible et Ctrl+R prend la résistance série du circuit oscillant&#xa0;; Haut et Bas parcourent les valeurs de la série normalisée, Page précédente et Page suivante d’une décade. %2</translation>
-    </message>
-    <message>
         <source>%1, Escape leaves the field empty</source>
         <translation>%1, Échap laisse le champ vide</translation>
     </message>
@@ -481,6 +501,30 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>Series resistance %1</source>
         <translation>Résistance série %1</translation>
+    </message>
+    <message>
+        <source>%1. F1 tells the keys</source>
+        <translation>%1. F1 annonce les touches</translation>
+    </message>
+    <message>
+        <source>%1 Return computes the resonant frequency and Ctrl+I tells it with the figures of the tank. Ctrl+C copies it, Ctrl+Shift+H in hertz, Ctrl+Shift+D with the figures. Ctrl+F solves the field from a target frequency, Ctrl+R takes the tank&apos;s series resistance. Up and Down step through standard values, Page Up and Page Down by a decade. Shift+F10 opens the field&apos;s menu, Ctrl+Shift+F10 the result&apos;s. Ctrl+T switches always on top, Ctrl+Q closes the window.</source>
+        <translation>%1 Entrée calcule la fréquence de résonance et Ctrl+I l’annonce avec les grandeurs du circuit oscillant. Ctrl+C la copie, Ctrl+Maj+H en hertz, Ctrl+Maj+D avec les grandeurs. Ctrl+F résout le champ à partir d’une fréquence cible, Ctrl+R prend la résistance série du circuit oscillant. Haut et Bas parcourent les valeurs de la série normalisée, Page précédente et Page suivante d’une décade. Maj+F10 ouvre le menu du champ, Ctrl+Maj+F10 celui du résultat. Ctrl+T bascule «&#xa0;toujours au premier plan&#xa0;», Ctrl+Q ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Enter L first</source>
+        <translation>Entrez d’abord L</translation>
+    </message>
+    <message>
+        <source>Enter C first</source>
+        <translation>Entrez d’abord C</translation>
+    </message>
+    <message>
+        <source>No value yet: end the number with u or m</source>
+        <translation>Aucune valeur encore&#xa0;: terminez le nombre par u ou m</translation>
+    </message>
+    <message>
+        <source>No value yet: end the number with p, n, u or m</source>
+        <translation>Aucune valeur encore&#xa0;: terminez le nombre par p, n, u ou m</translation>
     </message>
 </context>
 <context>

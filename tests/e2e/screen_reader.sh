@@ -107,6 +107,9 @@ act() {
     "${ATSPI[@]}" do "$1" "$2" || fail "the client could not $2 \"$1\""
 }
 
+# Sourced, this file gives another test its screen reader and its helpers.
+[[ ${BASH_SOURCE[0]} == "$0" ]] || return 0
+
 start_desktop
 start_accessibility_bus
 start_listener
@@ -155,7 +158,7 @@ wait_until 10 "the caret in the capacitance field" has_state Capacitance focused
 
 note "the press action computes, and Orca presents the new result with the focus in the field"
 act Compute Press
-expect_event "object:state-changed:showing 1 notification 'Resonant frequency' text='159.15 KHz'"
+expect_event "object:state-changed:showing 1 notification '' text='159.15 KHz'"
 expect_spoken "159.15 KHz."
 has_state Capacitance focused || fail "the result took the focus from the capacitance field"
 expect_control "Resonant frequency" "text: 159.15 KHz"
@@ -177,11 +180,13 @@ wait_until 10 "the capacitance field given back" control_reads Capacitance "10 n
 xdotool key ctrl+i
 expect_spoken_last "Q 10.0, bandwidth 15.915 KHz."
 
-note "the same result again is not presented again; a new one is, once"
+note "Return and the press action say the same result again; the pointer's moves do not"
 xdotool key Return
+expect_spoken_times "159.15 KHz." 2
 point_at "$COMPUTE_SPOT"
 move_pointer_by 3 3
 act Compute Press
+expect_spoken_times "159.15 KHz." 3
 note "moving into a field that holds text is heard, by Shift+Tab and by Tab"
 inductance_heard=$(utterances "Inductance text.")
 xdotool key shift+Tab
@@ -189,12 +194,9 @@ wait_until 10 "the caret in the inductance field" has_state Inductance focused
 expect_spoken_times "Inductance text." $((inductance_heard + 1))
 type_text 1m
 xdotool key Return
-expect_event "object:state-changed:showing 1 notification 'Resonant frequency' text='50.33 KHz'"
 expect_spoken "50.33 KHz."
 has_state Inductance focused || fail "the result took the focus from the inductance field"
-[ "$(utterances "159.15 KHz.")" = 1 ] || fail "Orca presented 159.15 KHz $(utterances "159.15 KHz.") times"
-shown_once="notification 'Resonant frequency' text='159.15 KHz'"
-[ "$(event_count "$shown_once")" = 1 ] || fail "159.15 KHz was shown $(event_count "$shown_once") times"
+[ "$(utterances "159.15 KHz.")" = 3 ] || fail "Orca presented 159.15 KHz $(utterances "159.15 KHz.") times"
 [ "$(utterances "50.33 KHz.")" = 1 ] || fail "Orca presented 50.33 KHz $(utterances "50.33 KHz.") times"
 capacitance_heard=$(utterances "Capacitance text.")
 xdotool key Tab
@@ -202,7 +204,7 @@ wait_until 10 "the caret in the capacitance field" has_state Capacitance focused
 expect_spoken_times "Capacitance text." $((capacitance_heard + 1))
 
 note "a letter that is no unit says nothing new; Ctrl+T is heard both ways"
-notices=$(utterances "notification.")
+news_heard=$(grep -c "SPEECH OUTPUT" "$WORK/orca.log")
 type_text 5x
 xdotool key ctrl+t
 expect_band normal
@@ -210,8 +212,12 @@ expect_spoken_times "Always on top off." 3
 xdotool key ctrl+t
 expect_band above
 expect_spoken_times "Always on top on." 3
-[ "$(utterances "notification.")" = $((notices + 2)) ] ||
-    fail "Orca presented $(($(utterances "notification.") - notices - 2)) notifications beyond the on-top switches"
+# The key echo of 5, x, left control and t twice, and the two switches.
+[ "$(grep -c "SPEECH OUTPUT" "$WORK/orca.log")" -le $((news_heard + 6)) ] ||
+    fail "Orca said more than the keys and the on-top switches"
+note "no news is heard with a role word before it"
+grep -iE "SPEECH OUTPUT: '(notification|status bar)" "$WORK/orca.log" &&
+    fail "Orca said a role word before the news"
 
 note "the press action on Close takes the lamp's road: the settings are saved"
 read_geometry
@@ -224,8 +230,9 @@ start_mirvane
 export MIRVANE_PID
 wait_until 20 "the program on the accessibility bus" on_the_bus
 wait_until 10 "the caret in the inductance field" has_state Inductance focused
-note "Ctrl+I tells nothing before the first result"
+note "Ctrl+I before the first result says that there is none"
 xdotool key ctrl+i
+expect_spoken "No result yet."
 type_text 100u
 expect_spoken_times "100 microhenries." 2
 xdotool key Tab
@@ -233,7 +240,7 @@ type_text 10n
 xdotool key Return
 # The keys reach the program only once the registry has passed them on.
 wait_until 20 "the result 159.15 KHz" shows_text "Resonant frequency" "159.15 KHz"
-expect_spoken_times "159.15 KHz." 2
+expect_spoken_times "159.15 KHz." 4
 expect_control "Resonant frequency" "text: 159.15 KHz"
 orca_spoke "Computed from" && fail "Ctrl+I told figures before the first result"
 
@@ -246,12 +253,22 @@ expect_spoken "Type a frequency such as 455k."
 xdotool key Escape
 expect_spoken "Back to 10 nF."
 
-note "a step is heard with its value in words and the result"
+note "a step is heard once: Orca reads the line where the caret moves, the news has the rest"
 xdotool key Down
+expect_spoken "8.2 nF"
+expect_spoken "175.76 KHz."
+xdotool key Down
+expect_spoken "6.8 nanofarads, 193.00 KHz."
+xdotool key Up
 expect_spoken "8.2 nanofarads, 175.76 KHz."
-[ "$(utterances "175.76 KHz.")" = 0 ] || fail "the step's result was presented on its own too"
+for said in "8.2 nF" "175.76 KHz." "6.8 nanofarads, 193.00 KHz." "8.2 nanofarads, 175.76 KHz."; do
+    [ "$(utterances "$said")" = 1 ] || fail "Orca said \"$said\" $(utterances "$said") times"
+done
+orca_spoke "6.8 nF" && fail "Orca read the line where the caret stayed"
+note "Ctrl+I starts with the frequency and the values it comes from"
 xdotool key ctrl+i
-expect_spoken "Computed from 100 uH and 8.2 nF
+expect_spoken "175.76 KHz
+Computed from 100 uH and 8.2 nF
 Reactance of L and of C: 110.4 Ω
 Angular frequency: 1.104 Mrad/s
 Period: 5.690 µs
