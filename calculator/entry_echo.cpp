@@ -1,6 +1,7 @@
 #include "calculator/entry_echo.h"
 
 #include "calculator/decimal.h"
+#include "calculator/plural.h"
 #include "calculator/series_resistance.h"
 #include "calculator/target_frequency.h"
 
@@ -53,7 +54,7 @@ const Words &WordsFor(const Words (&units)[Count], QChar prefix)
 QString Echo(const PrefixedNumber &read, const Words &words, DecimalSeparator separator)
 {
     QString number = DecimalText(read.number, separator.text());
-    const bool one = number == u"1" || !words.many;
+    const bool one = !words.many || PluralOf(number, TranslationLanguage()) == PluralForm::One;
     return number.append(u' ').append(
         QCoreApplication::translate("EntryEcho", one ? words.one : words.many));
 }
