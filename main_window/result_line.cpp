@@ -72,6 +72,11 @@ void ResultLine::setResistance(double resistanceOhms)
     ohms = resistanceOhms;
 }
 
+void ResultLine::setTuning(const std::optional<TuningCapacitor> &capacitor)
+{
+    tuningCapacitor = capacitor;
+}
+
 void ResultLine::useSolved(Quantity field)
 {
     solved = field;
@@ -137,7 +142,8 @@ void ResultLine::tellTankFigures()
 
 FigureSource ResultLine::figureSource() const
 {
-    return {result->inductance, result->capacitance, result->frequency, series, ohms, solved};
+    return {result->inductance, result->capacitance, result->frequency, series, ohms, solved,
+            tuningCapacitor};
 }
 
 QString ResultLine::decimalPoint() const

@@ -2,6 +2,7 @@
 
 #include "calculator/quantity.h"
 #include "calculator/resonance.h"
+#include "calculator/tuning_range.h"
 
 #include <QObject>
 
@@ -42,6 +43,9 @@ public:
 
     // The tank's whole series resistance in ohms, 0 for none.
     void setResistance(double ohms);
+    // The tuning capacitor, kept while the window is open; none clears it.
+    void setTuning(const std::optional<TuningCapacitor> &capacitor);
+    const std::optional<TuningCapacitor> &tuning() const { return tuningCapacitor; }
     // The field of this quantity holds a solved value now, or a part: while
     // a solved value is in use the figures name the standard parts nearest
     // to it.
@@ -80,4 +84,5 @@ private:
     // The tank's series resistance, 0 for none.
     double ohms = 0;
     std::optional<Quantity> solved;
+    std::optional<TuningCapacitor> tuningCapacitor;
 };
