@@ -2,6 +2,7 @@
 
 #include "calculator/frequency.h"
 #include "calculator/tank_figures.h"
+#include "calculator/value_table.h"
 #include "main_window/label.h"
 #include "main_window/screen_reader.h"
 
@@ -25,15 +26,18 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
     , tell(new QAction(tr("Tell the tank's figures"), &window))
     , resistance(new QAction(tr("Series &resistance\u2026"), &window))
     , series(chosenSeries)
+    , table(new QAction(tr("Copy &table"), &window))
 {
     copy->setShortcut(QKeySequence::Copy);
     tell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     resistance->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(copy, &QAction::triggered, this, &ResultLine::copyResult);
     connect(tell, &QAction::triggered, this, &ResultLine::tellTankFigures);
-    for (QAction *command : {copy, tell})
+    table->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    connect(table, &QAction::triggered, this, &ResultLine::copyTable);
+    for (QAction *command : {copy, tell, table})
         command->setEnabled(false);
-    for (QAction *command : {copy, tell, resistance})
+    for (QAction *command : {copy, tell, resistance, table})
         window.addAction(command);
     line.installEventFilter(this);
     line.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -56,6 +60,7 @@ bool ResultLine::display(const Resonance &latest)
     const std::optional<Resonance> before = std::exchange(result, latest);
     copy->setEnabled(true);
     tell->setEnabled(true);
+    table->setEnabled(true);
     // Every move over the drawing computes again: only a new text is shown
     // and announced.
     if (before && before->frequency == latest.frequency)
@@ -80,10 +85,12 @@ void ResultLine::setTuning(const std::optional<TuningCapacitor> &capacitor)
 void ResultLine::useSolved(Quantity field)
 {
     solved = field;
+    lastGiven = field;
 }
 
 void ResultLine::usePart(Quantity field)
 {
+    lastGiven = field;
     if (solved == field)
         solved.reset();
 }
@@ -109,6 +116,7 @@ void ResultLine::popUpMenu(const QPoint &at)
     QAction *details = menu->addAction(tr("Copy &details"), this, &ResultLine::copyDetails);
     for (QAction *entry : {hertz, details})
         entry->setEnabled(result.has_value());
+    menu->addAction(table);
     menu->addSeparator();
     menu->addAction(resistance);
     menu->popup(line.mapToGlobal(at));
@@ -127,6 +135,26 @@ void ResultLine::copyInHertz()
 void ResultLine::copyDetails()
 {
     copyText(ResonanceDetails(figureSource(), decimalPoint()));
+}
+
+void ResultLine::copyTable()
+{
+    const QString point = decimalPoint();
+    const bool inductance = lastGiven.value_or(Quantity::Inductance) == Quantity::Inductance;
+    const QString text =
+        tuningCapacitor
+            ? TuningTable(*tuningCapacitor, result->inductance, point)
+            : StandardValuesTable(inductance ? Quantity::Inductance : Quantity::Capacitance, series,
+                                  inductance ? result->inductance : result->capacitance,
+                                  inductance ? result->capacitance : result->inductance, point);
+    // Values of one sign but negative give a result, and no table.
+    if (text.isEmpty()) {
+        reader.announce(tr("No table for these values"));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    reader.announce(tuningCapacitor ? tr("Copied the tuning table")
+                                    : tr("Copied the table of standard values"));
 }
 
 void ResultLine::copyText(const QString &text)

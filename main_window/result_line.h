@@ -20,8 +20,8 @@ enum class Series;
 // The result line and all that reads its result: the text it shows, its
 // tooltip with the result's figures and what they are computed from (the
 // tank's series resistance among them), its menu of copies, and the window's
-// commands Copy, Ctrl+I and Ctrl+R, which it adds to the window. Nothing
-// reads the line's text back.
+// commands Copy, Ctrl+I, Ctrl+R and Copy table, which it adds to the window.
+// Nothing reads the line's text back.
 class ResultLine : public QObject
 {
     Q_OBJECT
@@ -66,6 +66,9 @@ private:
     void copyResult();
     void copyInHertz();
     void copyDetails();
+    // The tuning capacitor's table where one is set, else the standard
+    // values around the field that was given its value last.
+    void copyTable();
     // Every copy is heard with what it copied.
     void copyText(const QString &text);
     void tellTankFigures();
@@ -78,6 +81,7 @@ private:
     QAction *tell;
     QAction *resistance;
     const Series &series;
+    QAction *table;
     // Freq, with the values in use that it was computed from; none before
     // the first result.
     std::optional<Resonance> result;
@@ -85,4 +89,5 @@ private:
     double ohms = 0;
     std::optional<Quantity> solved;
     std::optional<TuningCapacitor> tuningCapacitor;
+    std::optional<Quantity> lastGiven;
 };

@@ -305,15 +305,16 @@ private slots:
         QClipboard *clipboard = QApplication::clipboard();
         clipboard->setText(QStringLiteral("before"));
         QList<QAction *> entries = resultMenuEntries();
-        QCOMPARE(entries.size(), 5);
+        QCOMPARE(entries.size(), 6);
         QCOMPARE(entries[0]->text(), QStringLiteral("&Copy"));
         QCOMPARE(entries[1]->text(), QStringLiteral("Copy in &hertz"));
         QCOMPARE(entries[2]->text(), QStringLiteral("Copy &details"));
-        QVERIFY(entries[3]->isSeparator());
+        QCOMPARE(entries[3]->text(), QStringLiteral("Copy &table"));
+        QVERIFY(entries[4]->isSeparator());
         // A resistance may come before the first result.
-        QCOMPARE(entries[4]->text(), QStringLiteral("Series &resistance\u2026"));
-        QVERIFY(entries[4]->isEnabled());
-        for (const QAction *entry : entries.first(3))
+        QCOMPARE(entries[5]->text(), QStringLiteral("Series &resistance\u2026"));
+        QVERIFY(entries[5]->isEnabled());
+        for (const QAction *entry : entries.first(4))
             QVERIFY(!entry->isEnabled());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QVERIFY(!QApplication::activePopupWidget());
@@ -323,8 +324,8 @@ private slots:
         typeInto(CT, "10n");
         hoverCompute();
         entries = resultMenuEntries();
-        QCOMPARE(entries.size(), 5);
-        for (const QAction *entry : entries.first(3))
+        QCOMPARE(entries.size(), 6);
+        for (const QAction *entry : entries.first(4))
             QVERIFY(entry->isEnabled());
         clickEntry(entries[0]);
         QCOMPARE(clipboard->text(), QStringLiteral("159.15 KHz"));

@@ -9,7 +9,8 @@
 #include <QTest>
 
 // Ctrl+B: the tuning capacitor typed in C, its band among the result's
-// figures, and the band to cover typed in L, which solves the coil.
+// figures, the band to cover typed in L, which solves the coil, and the
+// table that Copy table gives a spreadsheet.
 class TestWindowTuningRange : public WindowFixture
 {
     Q_OBJECT
@@ -46,6 +47,13 @@ private:
         if (details.mid(1) != tip.mid(1) || told != tip)
             return {QStringLiteral("tooltip, details and Ctrl+I differ")};
         return details;
+    }
+
+    QString copiedTable()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(screen(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        return QApplication::clipboard()->text();
     }
 
 private slots:
@@ -139,6 +147,40 @@ private slots:
         tune(LT, "1700k-530k", BandHint);
         QCOMPARE(LT->toolTip(), QStringLiteral("The band's bottom must be below its top"));
         QCOMPARE(LT->text(), QStringLiteral("1700k-530k"));
+    }
+
+    // Disabled before the first result; then with a capacitor 11 rows from
+    // its minimum to its maximum, without one the standard values around the
+    // field given its value last.
+    void copy_table()
+    {
+        QAction *table = resultMenuEntries().value(3);
+        QCOMPARE(table->text(), QStringLiteral("Copy &table"));
+        QVERIFY(!table->isEnabled());
+        QCOMPARE(table->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QCOMPARE(copiedTable(), QStringLiteral("before"));
+
+        typeInto(CT, "10n");
+        typeInto(LT, "100u");
+        QTest::keyClick(LT, Qt::Key_Return);
+        QStringList rows = copiedTable().split(u'\n');
+        QCOMPARE(news(), QStringLiteral("Copied the table of standard values"));
+        QCOMPARE(rows.size(), 27);
+        QCOMPARE(rows.value(0), QStringLiteral("L (uH)\tf (KHz)"));
+        QCOMPARE(rows.value(13), QStringLiteral("100\t159.155"));
+
+        typeInto(CT, "10n");
+        QTest::keyClick(CT, Qt::Key_Return);
+        QCOMPARE(copiedTable().split(u'\n').value(0), QStringLiteral("C (nF)\tf (KHz)"));
+
+        tune(CT, "10-365p+15p", CapacitorHint);
+        rows = copiedTable().split(u'\n');
+        QCOMPARE(news(), QStringLiteral("Copied the tuning table"));
+        QCOMPARE(rows.size(), 13);
+        QCOMPARE(rows.value(0), QStringLiteral("C (pF)\tC with stray (pF)\tf (MHz)"));
+        QCOMPARE(rows.value(1), QStringLiteral("10\t25\t3.1831"));
+        QCOMPARE(rows.value(11), QStringLiteral("365\t380\t0.816448"));
     }
 
     // One entry at a time: Ctrl+B in a frequency entry goes on with it.

@@ -320,6 +320,22 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <source>Series &amp;resistance…</source>
         <translation>Serien&amp;widerstand…</translation>
     </message>
+    <message>
+        <source>Copy &amp;table</source>
+        <translation>&amp;Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>No table for these values</source>
+        <translation>Keine Tabelle für diese Werte</translation>
+    </message>
+    <message>
+        <source>Copied the tuning table</source>
+        <translation>Abstimmtabelle kopiert</translation>
+    </message>
+    <message>
+        <source>Copied the table of standard values</source>
+        <translation>Tabelle der Normwerte kopiert</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

@@ -320,6 +320,22 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <source>Series &amp;resistance…</source>
         <translation>&amp;Résistance série…</translation>
     </message>
+    <message>
+        <source>Copy &amp;table</source>
+        <translation>Copier le &amp;tableau</translation>
+    </message>
+    <message>
+        <source>No table for these values</source>
+        <translation>Pas de tableau pour ces valeurs</translation>
+    </message>
+    <message>
+        <source>Copied the tuning table</source>
+        <translation>Tableau d’accord copié</translation>
+    </message>
+    <message>
+        <source>Copied the table of standard values</source>
+        <translation>Tableau des valeurs normalisées copié</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
