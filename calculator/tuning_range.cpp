@@ -7,6 +7,7 @@
 #include "calculator/target_frequency.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 
@@ -30,20 +31,14 @@ struct Typed
     std::optional<double> factor;
 };
 
+// What a unit letter of the C field stands for, as the field reads it.
 std::optional<double> CapacitanceFactor(QChar letter)
 {
-    switch (letter.toLower().unicode()) {
-    case u'p':
-        return 1E-12;
-    case u'n':
-        return 1E-9;
-    case u'u':
-        return 1E-6;
-    case u'm':
-        return 1E-3;
-    default:
+    const std::optional<UnitEntry> one = ApplyUnitLetter(
+        Quantity::Capacitance, QString(u'1').append(letter), DecimalSeparator(QLocale::c()));
+    if (!one)
         return std::nullopt;
-    }
+    return one->value;
 }
 
 // Reads a capacitance from the start of `text` and leaves in it what follows,
