@@ -28,18 +28,6 @@ fr_FR*)
     ;;
 esac
 
-details_hold() {
-    timeout 2 xclip -o -selection clipboard 2>/dev/null | grep -qxF "$1"
-}
-
-# Copy details, the third entry of the result line's menu.
-expect_details() {
-    open_result_menu
-    xdotool key Down Down Down Return
-    wait_until 10 "the menu to close" menus_shown 0
-    wait_until 10 "the details to hold \"$1\"" details_hold "$1"
-}
-
 # The clipboard holds the header and 11 rows, the one given among them.
 table_holds() {
     local table
