@@ -52,7 +52,10 @@ FigureUnit FrequencyFigureUnit(double frequency)
 
 QString FigureNumber(double number, QStringView decimalPoint)
 {
-    const int leading = number > 0 ? int(std::floor(std::log10(number))) : 0;
+    // A value beyond a double's range in its unit, such as a coil of 1E306 H
+    // in mH, is written "inf".
+    const int leading =
+        number > 0 && std::isfinite(number) ? int(std::floor(std::log10(number))) : 0;
     char digits[400]; // the integer part of the largest double has 309 digits
     const char *end = std::to_chars(digits, digits + sizeof digits, number,
                                     std::chars_format::fixed, std::max(2, 4 - leading))

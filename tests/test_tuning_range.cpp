@@ -344,6 +344,14 @@ private slots:
             u"237,30 uH tunes 530,00 KHz to 2,0663 MHz: it covers 530,00 KHz to 1,7000 MHz"_qs);
     }
 
+    // A coil that a double holds in henries but not in millihenries.
+    void a_coil_beyond_its_unit()
+    {
+        const std::optional<Coverage> coverage = CoverBand({1E-312, 1E-311, 0}, {65, 1E28});
+        QVERIFY(coverage);
+        QVERIFY(CoverageText(*coverage, u".").startsWith(u"inf mH tunes 65.000 Hz to "));
+    }
+
     void no_coil_beyond_a_double() { QVERIFY(!CoverBand({1E-300, 1E-299, 0}, {1E-300, 1E-299})); }
 
     // Eleven rows from the minimum to the maximum, each frequency within the
