@@ -170,8 +170,8 @@ private slots:
         QCOMPARE(TuningCapacitorText(std::nullopt, u"."), u"No tuning capacitor"_qs);
     }
 
-    // The band's ends, checked against the model and written to five
-    // significant digits.
+    // The band's ends written to five significant digits: the texts are the
+    // model's figures, computed apart in 40-digit decimal arithmetic.
     void tuning_lines_data()
     {
         QTest::addColumn<double>("minimum");
