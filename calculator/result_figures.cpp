@@ -18,6 +18,8 @@ QStringList ResultFigures(const FigureSource &source, QStringView decimalPoint)
                             *source.resistance, decimalPoint))
             lines.append(*quality);
     }
+    if (source.tuning)
+        lines.append(TuningLines(*source.tuning, source.inductance, source.series, decimalPoint));
     if (source.solved) {
         const bool inductance = *source.solved == Quantity::Inductance;
         lines.append(StandardPartLines(

@@ -6,6 +6,8 @@
 #include "calculator/quantity.h"
 #include "calculator/resonance.h"
 #include "calculator/standard_values.h"
+#include "calculator/tuning_range.h"
+#include "main_window/band_entry.h"
 #include "main_window/caret_blink.h"
 #include "main_window/controls.h"
 #include "main_window/field.h"
@@ -17,6 +19,7 @@
 #include "main_window/resistance_entry.h"
 #include "main_window/result_line.h"
 #include "main_window/screen_reader.h"
+#include "main_window/tuning_entry.h"
 #include "settings/number_text.h"
 #include "settings/settings_store.h"
 #include "settings/twips.h"
@@ -68,6 +71,8 @@ Mirvane::Mirvane(QWidget *parent)
     , MenuCommand(Command(tr("Open the field's menu"), QKeySequence(Qt::SHIFT | Qt::Key_F10),
                           &Mirvane::OpenFieldMenu))
     , KeysCommand(Command(tr("Tell the keys"), QKeySequence(Qt::Key_F1), &Mirvane::TellKeys))
+    , TuningCommand(Command(tr("Tuning range\u2026"), QKeySequence(Qt::CTRL | Qt::Key_B),
+                            &Mirvane::StartTuningEntry))
     , StandardSeries(Series::E12)
 {
     setWindowTitle(QStringLiteral("Mirvane"));
@@ -297,6 +302,7 @@ void Mirvane::Field_ContextMenu(Field *field, const QPoint &at)
     QAction *first = menu->actions().value(0);
     menu->insertAction(first, SolveCommand);
     menu->insertMenu(first, StandardValuesMenu(menu));
+    menu->insertAction(first, TuningCommand);
     menu->insertSeparator(first);
     menu->popup(field->mapToGlobal(at));
 }
@@ -364,6 +370,31 @@ void Mirvane::StartResistanceEntry()
     connect(entry, &ResistanceEntry::taken, Shown, &ResultLine::setResistance);
     connect(entry, &ResistanceEntry::taken, this,
             [this, field](double ohms) { Reader->tellResistance(*field, ohms); });
+    StartEntry(entry);
+}
+
+void Mirvane::StartTuningEntry()
+{
+    Field *field = EntryField();
+    if (!field)
+        return;
+    if (field->quantity() == Quantity::Capacitance) {
+        auto *entry = new TuningEntry(field);
+        connect(entry, &TuningEntry::taken, Shown, &ResultLine::setTuning);
+        connect(entry, &TuningEntry::taken, this,
+                [this, field](const std::optional<TuningCapacitor> &capacitor) {
+                    Reader->announce(TuningCapacitorText(capacitor, field->separator().text()));
+                });
+        StartEntry(entry);
+        return;
+    }
+    auto *entry = new BandEntry(field, Shown->tuning(), StandardSeries);
+    // Told after the result is shown, whose news would cut it short.
+    connect(entry, &BandEntry::solved, this, [this](const QString &coverage) {
+        Shown->useSolved(Quantity::Inductance);
+        Calculeaza();
+        Reader->announce(coverage);
+    });
     StartEntry(entry);
 }
 

@@ -90,6 +90,9 @@ private:
     // Ctrl+R: the tank's series resistance typed into the field with the
     // focus.
     void StartResistanceEntry();
+    // Ctrl+B: in C the tuning capacitor typed, in L the band that it is to
+    // cover, which solves the coil.
+    void StartTuningEntry();
     // The field with the focus, for an entry into it, where none is going on.
     Field *EntryField();
     void StartEntry(FieldEntry *entry);
@@ -142,6 +145,7 @@ private:
     QAction *ComputeCommand;
     QAction *MenuCommand;
     QAction *KeysCommand;
+    QAction *TuningCommand;
 
     bool OnTopFlag = false;
     // LValue, CValue and the rest of what the window keeps for each field are

@@ -2,6 +2,7 @@
 
 #include "calculator/frequency.h"
 #include "calculator/tank_figures.h"
+#include "calculator/value_table.h"
 #include "main_window/label.h"
 #include "main_window/screen_reader.h"
 
@@ -28,6 +29,7 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
     , resistance(new QAction(tr("Series &resistance\u2026"), &window))
     , menuKey(new QAction(tr("Open the result's menu"), &window))
     , series(chosenSeries)
+    , table(new QAction(tr("Copy &table"), &window))
 {
     // Keys that neither a line edit nor the desktop takes.
     copy->setShortcut(QKeySequence::Copy);
@@ -41,7 +43,9 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
     connect(details, &QAction::triggered, this, &ResultLine::copyDetails);
     connect(tell, &QAction::triggered, this, &ResultLine::tellTankFigures);
     connect(menuKey, &QAction::triggered, this, [this] { popUpMenu(QPoint(0, line.height())); });
-    for (QAction *command : {copy, hertz, details, tell, resistance, menuKey})
+    table->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    connect(table, &QAction::triggered, this, &ResultLine::copyTable);
+    for (QAction *command : {copy, hertz, details, table, tell, resistance, menuKey})
         window.addAction(command);
     line.installEventFilter(this);
     line.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -111,13 +115,20 @@ void ResultLine::setResistance(double resistanceOhms)
     ohms = resistanceOhms;
 }
 
+void ResultLine::setTuning(const std::optional<TuningCapacitor> &capacitor)
+{
+    tuningCapacitor = capacitor;
+}
+
 void ResultLine::useSolved(Quantity field)
 {
     solved = field;
+    lastGiven = field;
 }
 
 void ResultLine::usePart(Quantity field)
 {
+    lastGiven = field;
     if (solved == field)
         solved.reset();
 }
@@ -139,7 +150,7 @@ void ResultLine::popUpMenu(const QPoint &at)
 {
     auto *menu = new QMenu(&line);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addActions({copy, hertz, details});
+    menu->addActions({copy, hertz, details, table});
     menu->addSeparator();
     menu->addAction(resistance);
     menu->popup(line.mapToGlobal(at));
@@ -171,6 +182,28 @@ void ResultLine::copyDetails()
         copyText(ResonanceDetails(figureSource(), decimalPoint()));
 }
 
+void ResultLine::copyTable()
+{
+    if (!hasResult())
+        return;
+    const QString point = decimalPoint();
+    const bool inductance = lastGiven.value_or(Quantity::Inductance) == Quantity::Inductance;
+    const QString text =
+        tuningCapacitor
+            ? TuningTable(*tuningCapacitor, result->inductance, point)
+            : StandardValuesTable(inductance ? Quantity::Inductance : Quantity::Capacitance, series,
+                                  inductance ? result->inductance : result->capacitance,
+                                  inductance ? result->capacitance : result->inductance, point);
+    // Values of one sign but negative give a result, and no table.
+    if (text.isEmpty()) {
+        reader.announce(tr("No table for these values"));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    reader.announce(tuningCapacitor ? tr("Copied the tuning table")
+                                    : tr("Copied the table of standard values"));
+}
+
 void ResultLine::copyText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -193,7 +226,8 @@ QString ResultLine::resultText() const
 
 FigureSource ResultLine::figureSource() const
 {
-    return {result->inductance, result->capacitance, result->frequency, series, ohms, solved};
+    return {result->inductance, result->capacitance, result->frequency, series, ohms, solved,
+            tuningCapacitor};
 }
 
 QString ResultLine::decimalPoint() const

@@ -2,6 +2,7 @@
 
 #include "calculator/quantity.h"
 #include "calculator/resonance.h"
+#include "calculator/tuning_range.h"
 
 #include <QObject>
 
@@ -19,8 +20,9 @@ enum class Series;
 // The result line and all that reads its result: the text it shows, its
 // tooltip with the result's figures and what they are computed from (the
 // tank's series resistance among them), its menu of copies, and the window's
-// commands that the menu holds (Copy, Copy in hertz, Copy details, Ctrl+R),
-// Ctrl+I and the key that opens the menu, which it adds to the window.
+// commands that the menu holds (Copy, Copy in hertz, Copy details, Copy
+// table, Ctrl+R), Ctrl+I and the key that opens the menu, which it adds to
+// the window.
 // Before the first result, each command that reads it says that there is
 // none. Nothing reads the line's text back.
 class ResultLine : public QObject
@@ -54,6 +56,9 @@ public:
 
     // The tank's whole series resistance in ohms, 0 for none.
     void setResistance(double ohms);
+    // The tuning capacitor, kept while the window is open; none clears it.
+    void setTuning(const std::optional<TuningCapacitor> &capacitor);
+    const std::optional<TuningCapacitor> &tuning() const { return tuningCapacitor; }
     // The field of this quantity holds a solved value now, or a part: while
     // a solved value is in use the figures name the standard parts nearest
     // to it.
@@ -78,6 +83,9 @@ private:
     void copyResult();
     void copyInHertz();
     void copyDetails();
+    // The tuning capacitor's table where one is set, else the standard
+    // values around the field that was given its value last.
+    void copyTable();
     // Every copy is heard with what it copied.
     void copyText(const QString &text);
     void tellTankFigures();
@@ -95,6 +103,7 @@ private:
     QAction *resistance;
     QAction *menuKey;
     const Series &series;
+    QAction *table;
     // Freq, with the values in use that it was computed from; none before
     // the first result.
     std::optional<Resonance> result;
@@ -103,4 +112,6 @@ private:
     // The tank's series resistance, 0 for none.
     double ohms = 0;
     std::optional<Quantity> solved;
+    std::optional<TuningCapacitor> tuningCapacitor;
+    std::optional<Quantity> lastGiven;
 };

@@ -107,7 +107,9 @@ QString ScreenReader::Keys(const Field &field)
     return tr("%1 Return computes the resonant frequency and Ctrl+I tells it with the figures of"
               " the tank. Ctrl+C copies it, Ctrl+Shift+H in hertz, Ctrl+Shift+D with the figures."
               " Ctrl+F solves the field from a target frequency, Ctrl+R takes the tank's series"
-              " resistance. Up and Down step through standard values, Page Up and Page Down by a"
+              " resistance, Ctrl+B a tuning capacitor in C or a band to cover in L, and"
+              " Ctrl+Shift+T copies a table. Up and Down step through standard values, Page Up and "
+              "Page Down by a"
               " decade. Shift+F10 opens the field's menu, Ctrl+Shift+F10 the result's."
               " Ctrl+T switches always on top, Ctrl+Q closes the window.")
         .arg(what);

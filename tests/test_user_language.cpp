@@ -273,6 +273,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::newRow("Ctrl+F") << int(Qt::Key_F);
         QTest::newRow("Ctrl+R") << int(Qt::Key_R);
+        QTest::newRow("Ctrl+B") << int(Qt::Key_B);
     }
 
     void an_entrys_hint_fits_the_field()

@@ -305,15 +305,17 @@ private slots:
         QClipboard *clipboard = QApplication::clipboard();
         clipboard->setText(QStringLiteral("before"));
         QList<QAction *> entries = resultMenuEntries();
-        QCOMPARE(entries.size(), 5);
+        QCOMPARE(entries.size(), 6);
         QCOMPARE(entries[0]->text(), QStringLiteral("&Copy"));
         QCOMPARE(entries[1]->text(), QStringLiteral("Copy in &hertz"));
         QCOMPARE(entries[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
         QCOMPARE(entries[2]->text(), QStringLiteral("Copy &details"));
         QCOMPARE(entries[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-        QVERIFY(entries[3]->isSeparator());
+        QCOMPARE(entries[3]->text(), QStringLiteral("Copy &table"));
+        QCOMPARE(entries[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+        QVERIFY(entries[4]->isSeparator());
         // A resistance may come before the first result.
-        QCOMPARE(entries[4]->text(), QStringLiteral("Series &resistance\u2026"));
+        QCOMPARE(entries[5]->text(), QStringLiteral("Series &resistance\u2026"));
         clickEntry(entries[1]);
         QCOMPARE(news(), QStringLiteral("No result yet"));
         QCOMPARE(clipboard->text(), QStringLiteral("before"));
@@ -322,7 +324,7 @@ private slots:
         typeInto(CT, "10n");
         hoverCompute();
         entries = resultMenuEntries();
-        QCOMPARE(entries.size(), 5);
+        QCOMPARE(entries.size(), 6);
         clickEntry(entries[0]);
         QCOMPARE(clipboard->text(), QStringLiteral("159.15 KHz"));
         QCOMPARE(OT->text(), QStringLiteral("Top"));

@@ -90,7 +90,8 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(entryTexts(menu),
                  QStringList({QStringLiteral("Solve from a frequency\u2026"),
-                              QStringLiteral("Standard values"), QStringLiteral("-")})
+                              QStringLiteral("Standard values"),
+                              QStringLiteral("Tuning range\u2026"), QStringLiteral("-")})
                      + qtsOwn);
         QAction *solve = menu->actions().front();
         QCOMPARE(solve->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BandEntry</name>
+    <message>
+        <source>A band for the tuning capacitor to cover, to solve the coil for: two frequencies joined by a dash, each a number, then m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, as in 530k-1700k. Return solves, Escape keeps the field as it was.</source>
+        <translation>Ein Band, das der Drehkondensator überstreichen soll und aus dem die Spule bestimmt wird: zwei Frequenzen, durch einen Bindestrich verbunden, jede eine Zahl, dann m für Milli, k oder K für Kilo, M für Mega oder G für Giga, oder nichts für Hertz, wie in 530k-1700k. Die Eingabetaste bestimmt die Spule, die Esc-Taste lässt das Feld, wie es war.</translation>
+    </message>
+    <message>
+        <source>Band to cover, such as 530k-1700k: m milli, k or K kilo, M mega, G giga</source>
+        <translation>Zu überstreichendes Band, z. B. 530k-1700k: m Milli, k oder K Kilo, M Mega, G Giga</translation>
+    </message>
+    <message>
+        <source>Band to cover with L; Return solves</source>
+        <translation>Mit L zu überstreichendes Band; die Eingabetaste bestimmt die Spule</translation>
+    </message>
+    <message>
+        <source>Enter the tuning capacitor first: Ctrl+B in C</source>
+        <translation>Zuerst den Drehkondensator eingeben: Strg+B in C</translation>
+    </message>
+    <message>
+        <source>No coil gives that band with this capacitor</source>
+        <translation>Keine Spule ergibt dieses Band mit diesem Kondensator</translation>
+    </message>
+    <message>
+        <source>e.g. 530k-1700k</source>
+        <translation>z. B. 530k-1700k</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The windowing platform: xcb, wayland, offscreen, ...</source>
@@ -251,6 +282,10 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <source>Tell the keys</source>
         <translation>Die Tasten ansagen</translation>
     </message>
+    <message>
+        <source>Tuning range…</source>
+        <translation>Abstimmbereich…</translation>
+    </message>
 </context>
 <context>
     <name>Plural</name>
@@ -411,6 +446,22 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <source>No result yet</source>
         <translation>Noch kein Ergebnis</translation>
     </message>
+    <message>
+        <source>Copy &amp;table</source>
+        <translation>&amp;Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>No table for these values</source>
+        <translation>Keine Tabelle für diese Werte</translation>
+    </message>
+    <message>
+        <source>Copied the tuning table</source>
+        <translation>Abstimmtabelle kopiert</translation>
+    </message>
+    <message>
+        <source>Copied the table of standard values</source>
+        <translation>Tabelle der Normwerte kopiert</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
@@ -507,8 +558,8 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <translation>%1. F1 sagt die Tasten an</translation>
     </message>
     <message>
-        <source>%1 Return computes the resonant frequency and Ctrl+I tells it with the figures of the tank. Ctrl+C copies it, Ctrl+Shift+H in hertz, Ctrl+Shift+D with the figures. Ctrl+F solves the field from a target frequency, Ctrl+R takes the tank&apos;s series resistance. Up and Down step through standard values, Page Up and Page Down by a decade. Shift+F10 opens the field&apos;s menu, Ctrl+Shift+F10 the result&apos;s. Ctrl+T switches always on top, Ctrl+Q closes the window.</source>
-        <translation>%1 Die Eingabetaste berechnet die Resonanzfrequenz und Strg+I sagt sie mit den Kenngrößen des Schwingkreises an. Strg+C kopiert sie, Strg+Umschalt+H in Hertz, Strg+Umschalt+D mit den Kenngrößen. Strg+F bestimmt das Feld aus einer Zielfrequenz, Strg+R übernimmt den Serienwiderstand des Schwingkreises. Auf und Ab gehen durch die Werte der Normreihe, Bild auf und Bild ab um eine Dekade. Umschalt+F10 öffnet das Menü des Feldes, Strg+Umschalt+F10 das des Ergebnisses. Strg+T schaltet „immer im Vordergrund“ um, Strg+Q schließt das Fenster.</translation>
+        <source>%1 Return computes the resonant frequency and Ctrl+I tells it with the figures of the tank. Ctrl+C copies it, Ctrl+Shift+H in hertz, Ctrl+Shift+D with the figures. Ctrl+F solves the field from a target frequency, Ctrl+R takes the tank&apos;s series resistance, Ctrl+B a tuning capacitor in C or a band to cover in L, and Ctrl+Shift+T copies a table. Up and Down step through standard values, Page Up and Page Down by a decade. Shift+F10 opens the field&apos;s menu, Ctrl+Shift+F10 the result&apos;s. Ctrl+T switches always on top, Ctrl+Q closes the window.</source>
+        <translation>%1 Die Eingabetaste berechnet die Resonanzfrequenz und Strg+I sagt sie mit den Kenngrößen des Schwingkreises an. Strg+C kopiert sie, Strg+Umschalt+H in Hertz, Strg+Umschalt+D mit den Kenngrößen. Strg+F bestimmt das Feld aus einer Zielfrequenz, Strg+R übernimmt den Serienwiderstand des Schwingkreises, Strg+B einen Drehkondensator in C oder ein zu überstreichendes Band in L, und Strg+Umschalt+T kopiert eine Tabelle. Auf und Ab gehen durch die Werte der Normreihe, Bild auf und Bild ab um eine Dekade. Umschalt+F10 öffnet das Menü des Feldes, Strg+Umschalt+F10 das des Ergebnisses. Strg+T schaltet „immer im Vordergrund“ um, Strg+Q schließt das Fenster.</translation>
     </message>
     <message>
         <source>Enter L first</source>
@@ -610,6 +661,131 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     <message>
         <source>No part gives that frequency with %1</source>
         <translation>Kein Bauteil ergibt diese Frequenz mit %1</translation>
+    </message>
+</context>
+<context>
+    <name>TuningEntry</name>
+    <message>
+        <source>A variable capacitor&apos;s range for the tuning range: its minimum, a dash and its maximum, ended by p, n, u or m, then + and the stray capacitance if you like, as in 10-365p+15p; 0 for none. Return takes it, Escape keeps the field as it was.</source>
+        <translation>Der Bereich eines Drehkondensators für den Abstimmbereich: sein Minimum, ein Bindestrich und sein Maximum, beendet mit p, n, u oder m, auf Wunsch gefolgt von + und der Streukapazität, wie in 10-365p+15p; 0 für keinen. Die Eingabetaste übernimmt ihn, die Esc-Taste lässt das Feld, wie es war.</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor, such as 10-365p or 4-20p+2p: minimum-maximum, then + stray; 0 for none</source>
+        <translation>Drehkondensator, z. B. 10-365p oder 4-20p+2p: Minimum-Maximum, dann + Streukapazität; 0 für keinen</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor; Return takes it</source>
+        <translation>Drehkondensator; die Eingabetaste übernimmt ihn</translation>
+    </message>
+    <message>
+        <source>e.g. 10-365p+15p</source>
+        <translation>z.B. 10-365p+15p</translation>
+    </message>
+</context>
+<context>
+    <name>TuningRange</name>
+    <message>
+        <source>Type the tuning capacitor&apos;s range, such as 10-365p, or 0 for none</source>
+        <translation>Geben Sie den Bereich des Drehkondensators ein, z. B. 10-365p, oder 0 für keinen</translation>
+    </message>
+    <message>
+        <source>The range begins with the capacitor&apos;s minimum</source>
+        <translation>Der Bereich beginnt mit dem Minimum des Kondensators</translation>
+    </message>
+    <message>
+        <source>Write the range as minimum-maximum, such as 10-365p</source>
+        <translation>Schreiben Sie den Bereich als Minimum-Maximum, z. B. 10-365p</translation>
+    </message>
+    <message>
+        <source>The capacitor&apos;s maximum follows the dash</source>
+        <translation>Auf den Bindestrich folgt das Maximum des Kondensators</translation>
+    </message>
+    <message>
+        <source>End the maximum with p, n, u or m</source>
+        <translation>Beenden Sie das Maximum mit p, n, u oder m</translation>
+    </message>
+    <message>
+        <source>The stray capacitance follows the +</source>
+        <translation>Auf das + folgt die Streukapazität</translation>
+    </message>
+    <message>
+        <source>Only + and the stray capacitance may follow the range</source>
+        <translation>Auf den Bereich dürfen nur + und die Streukapazität folgen</translation>
+    </message>
+    <message>
+        <source>Every capacitance must be above 0</source>
+        <translation>Jede Kapazität muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>The minimum must be below the maximum</source>
+        <translation>Das Minimum muss unter dem Maximum liegen</translation>
+    </message>
+    <message>
+        <source>No tuning capacitor</source>
+        <translation>Kein Drehkondensator</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor %1 with %2 stray</source>
+        <translation>Drehkondensator %1 mit %2 Streukapazität</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor %1</source>
+        <translation>Drehkondensator %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Tuning %1 with %2 stray: %3</source>
+        <translation>Abstimmung %1 mit %2 Streukapazität: %3</translation>
+    </message>
+    <message>
+        <source>Tuning %1: %3</source>
+        <translation>Abstimmung %1: %3</translation>
+    </message>
+    <message>
+        <source>With %1 coils (±%2 %): %3 to %4</source>
+        <translation>Mit Spulen der Normreihe %1 (±%2 %): %3 bis %4</translation>
+    </message>
+    <message>
+        <source>Type the band as bottom-top, such as 530k-1700k</source>
+        <translation>Geben Sie das Band als Untergrenze-Obergrenze ein, z. B. 530k-1700k</translation>
+    </message>
+    <message>
+        <source>The band&apos;s bottom must be below its top</source>
+        <translation>Die Untergrenze des Bandes muss unter seiner Obergrenze liegen</translation>
+    </message>
+    <message>
+        <source>%1 tunes %2 to %3</source>
+        <translation>%1 stimmt %2 bis %3 ab</translation>
+    </message>
+    <message>
+        <source>%1: it covers %2 to %3</source>
+        <translation>%1: das überstreicht %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1: the capacitor&apos;s ratio covers only up to %2: at most %3 stray would cover %4</source>
+        <translation>%1: das Verhältnis des Kondensators reicht nur bis %2: höchstens %3 Streukapazität würden %4 erreichen</translation>
+    </message>
+    <message>
+        <source>%1: the capacitor&apos;s ratio covers only up to %2: even without stray it would not reach %3</source>
+        <translation>%1: das Verhältnis des Kondensators reicht nur bis %2: selbst ohne Streukapazität würde es %3 nicht erreichen</translation>
+    </message>
+</context>
+<context>
+    <name>ValueTable</name>
+    <message>
+        <source>C (%1)	C with stray (%1)	f (%2)</source>
+        <translation>C (%1)	C mit Streukapazität (%1)	f (%2)</translation>
+    </message>
+    <message>
+        <source>L (%1)	f (%2)</source>
+        <translation>L (%1)	f (%2)</translation>
+    </message>
+    <message>
+        <source>C (%1)	f (%2)</source>
+        <translation>C (%1)	f (%2)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BandEntry</name>
+    <message>
+        <source>A band for the tuning capacitor to cover, to solve the coil for: two frequencies joined by a dash, each a number, then m for milli, k or K for kilo, M for mega or G for giga, or none for hertz, as in 530k-1700k. Return solves, Escape keeps the field as it was.</source>
+        <translation>Une bande que le condensateur variable doit couvrir, à partir de laquelle résoudre la bobine&#xa0;: deux fréquences reliées par un tiret, chacune un nombre, puis m pour milli, k ou K pour kilo, M pour méga ou G pour giga, ou rien pour des hertz, comme dans 530k-1700k. Entrée résout, Échap laisse le champ tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>Band to cover, such as 530k-1700k: m milli, k or K kilo, M mega, G giga</source>
+        <translation>Bande à couvrir, p. ex. 530k-1700k&#xa0;: m milli, k ou K kilo, M méga, G giga</translation>
+    </message>
+    <message>
+        <source>Band to cover with L; Return solves</source>
+        <translation>Bande à couvrir avec L&#xa0;; Entrée résout</translation>
+    </message>
+    <message>
+        <source>Enter the tuning capacitor first: Ctrl+B in C</source>
+        <translation>Entrez d’abord le condensateur variable&#xa0;: Ctrl+B dans C</translation>
+    </message>
+    <message>
+        <source>No coil gives that band with this capacitor</source>
+        <translation>Aucune bobine ne donne cette bande avec ce condensateur</translation>
+    </message>
+    <message>
+        <source>e.g. 530k-1700k</source>
+        <translation>p. ex. 530k-1700k</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The windowing platform: xcb, wayland, offscreen, ...</source>
@@ -251,6 +282,10 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <source>Tell the keys</source>
         <translation>Annoncer les touches</translation>
     </message>
+    <message>
+        <source>Tuning range…</source>
+        <translation>Plage d’accord…</translation>
+    </message>
 </context>
 <context>
     <name>Plural</name>
@@ -411,6 +446,22 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <source>No result yet</source>
         <translation>Aucun résultat encore</translation>
     </message>
+    <message>
+        <source>Copy &amp;table</source>
+        <translation>Copier le &amp;tableau</translation>
+    </message>
+    <message>
+        <source>No table for these values</source>
+        <translation>Pas de tableau pour ces valeurs</translation>
+    </message>
+    <message>
+        <source>Copied the tuning table</source>
+        <translation>Tableau d’accord copié</translation>
+    </message>
+    <message>
+        <source>Copied the table of standard values</source>
+        <translation>Tableau des valeurs normalisées copié</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
@@ -507,8 +558,8 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <translation>%1. F1 annonce les touches</translation>
     </message>
     <message>
-        <source>%1 Return computes the resonant frequency and Ctrl+I tells it with the figures of the tank. Ctrl+C copies it, Ctrl+Shift+H in hertz, Ctrl+Shift+D with the figures. Ctrl+F solves the field from a target frequency, Ctrl+R takes the tank&apos;s series resistance. Up and Down step through standard values, Page Up and Page Down by a decade. Shift+F10 opens the field&apos;s menu, Ctrl+Shift+F10 the result&apos;s. Ctrl+T switches always on top, Ctrl+Q closes the window.</source>
-        <translation>%1 Entrée calcule la fréquence de résonance et Ctrl+I l’annonce avec les grandeurs du circuit oscillant. Ctrl+C la copie, Ctrl+Maj+H en hertz, Ctrl+Maj+D avec les grandeurs. Ctrl+F résout le champ à partir d’une fréquence cible, Ctrl+R prend la résistance série du circuit oscillant. Haut et Bas parcourent les valeurs de la série normalisée, Page précédente et Page suivante d’une décade. Maj+F10 ouvre le menu du champ, Ctrl+Maj+F10 celui du résultat. Ctrl+T bascule «&#xa0;toujours au premier plan&#xa0;», Ctrl+Q ferme la fenêtre.</translation>
+        <source>%1 Return computes the resonant frequency and Ctrl+I tells it with the figures of the tank. Ctrl+C copies it, Ctrl+Shift+H in hertz, Ctrl+Shift+D with the figures. Ctrl+F solves the field from a target frequency, Ctrl+R takes the tank&apos;s series resistance, Ctrl+B a tuning capacitor in C or a band to cover in L, and Ctrl+Shift+T copies a table. Up and Down step through standard values, Page Up and Page Down by a decade. Shift+F10 opens the field&apos;s menu, Ctrl+Shift+F10 the result&apos;s. Ctrl+T switches always on top, Ctrl+Q closes the window.</source>
+        <translation>%1 Entrée calcule la fréquence de résonance et Ctrl+I l’annonce avec les grandeurs du circuit oscillant. Ctrl+C la copie, Ctrl+Maj+H en hertz, Ctrl+Maj+D avec les grandeurs. Ctrl+F résout le champ à partir d’une fréquence cible, Ctrl+R prend la résistance série du circuit oscillant, Ctrl+B un condensateur variable dans C ou une bande à couvrir dans L, et Ctrl+Maj+T copie un tableau. Haut et Bas parcourent les valeurs de la série normalisée, Page précédente et Page suivante d’une décade. Maj+F10 ouvre le menu du champ, Ctrl+Maj+F10 celui du résultat. Ctrl+T bascule «&#xa0;toujours au premier plan&#xa0;», Ctrl+Q ferme la fenêtre.</translation>
     </message>
     <message>
         <source>Enter L first</source>
@@ -610,6 +661,131 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     <message>
         <source>No part gives that frequency with %1</source>
         <translation>Aucun composant ne donne cette fréquence avec %1</translation>
+    </message>
+</context>
+<context>
+    <name>TuningEntry</name>
+    <message>
+        <source>A variable capacitor&apos;s range for the tuning range: its minimum, a dash and its maximum, ended by p, n, u or m, then + and the stray capacitance if you like, as in 10-365p+15p; 0 for none. Return takes it, Escape keeps the field as it was.</source>
+        <translation>La plage d’un condensateur variable pour la plage d’accord&#xa0;: son minimum, un tiret et son maximum, terminés par p, n, u ou m, puis + et la capacité parasite si vous le souhaitez, comme dans 10-365p+15p&#xa0;; 0 pour aucun. Entrée le prend, Échap laisse le champ tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor, such as 10-365p or 4-20p+2p: minimum-maximum, then + stray; 0 for none</source>
+        <translation>Condensateur variable, p. ex. 10-365p ou 4-20p+2p&#xa0;: minimum-maximum, puis + capacité parasite&#xa0;; 0 pour aucun</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor; Return takes it</source>
+        <translation>Condensateur variable&#xa0;; Entrée le prend</translation>
+    </message>
+    <message>
+        <source>e.g. 10-365p+15p</source>
+        <translation>ex. 10-365p+15p</translation>
+    </message>
+</context>
+<context>
+    <name>TuningRange</name>
+    <message>
+        <source>Type the tuning capacitor&apos;s range, such as 10-365p, or 0 for none</source>
+        <translation>Saisissez la plage du condensateur variable, p. ex. 10-365p, ou 0 pour aucun</translation>
+    </message>
+    <message>
+        <source>The range begins with the capacitor&apos;s minimum</source>
+        <translation>La plage commence par le minimum du condensateur</translation>
+    </message>
+    <message>
+        <source>Write the range as minimum-maximum, such as 10-365p</source>
+        <translation>Écrivez la plage sous la forme minimum-maximum, p. ex. 10-365p</translation>
+    </message>
+    <message>
+        <source>The capacitor&apos;s maximum follows the dash</source>
+        <translation>Le maximum du condensateur suit le tiret</translation>
+    </message>
+    <message>
+        <source>End the maximum with p, n, u or m</source>
+        <translation>Terminez le maximum par p, n, u ou m</translation>
+    </message>
+    <message>
+        <source>The stray capacitance follows the +</source>
+        <translation>La capacité parasite suit le +</translation>
+    </message>
+    <message>
+        <source>Only + and the stray capacitance may follow the range</source>
+        <translation>Seuls + et la capacité parasite peuvent suivre la plage</translation>
+    </message>
+    <message>
+        <source>Every capacitance must be above 0</source>
+        <translation>Chaque capacité doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>The minimum must be below the maximum</source>
+        <translation>Le minimum doit être inférieur au maximum</translation>
+    </message>
+    <message>
+        <source>No tuning capacitor</source>
+        <translation>Aucun condensateur variable</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor %1 with %2 stray</source>
+        <translation>Condensateur variable %1 avec %2 de capacité parasite</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor %1</source>
+        <translation>Condensateur variable %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Tuning %1 with %2 stray: %3</source>
+        <translation>Accord %1 avec %2 de capacité parasite&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Tuning %1: %3</source>
+        <translation>Accord %1&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>With %1 coils (±%2 %): %3 to %4</source>
+        <translation>Avec des bobines de la série %1 (±%2&#xa0;%)&#xa0;: %3 à %4</translation>
+    </message>
+    <message>
+        <source>Type the band as bottom-top, such as 530k-1700k</source>
+        <translation>Saisissez la bande sous la forme bas-haut, p. ex. 530k-1700k</translation>
+    </message>
+    <message>
+        <source>The band&apos;s bottom must be below its top</source>
+        <translation>Le bas de la bande doit être inférieur à son haut</translation>
+    </message>
+    <message>
+        <source>%1 tunes %2 to %3</source>
+        <translation>%1 accorde de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1: it covers %2 to %3</source>
+        <translation>%1&#xa0;: elle couvre %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1: the capacitor&apos;s ratio covers only up to %2: at most %3 stray would cover %4</source>
+        <translation>%1&#xa0;: le rapport du condensateur ne couvre que jusqu’à %2&#xa0;: au plus %3 de capacité parasite couvrirait %4</translation>
+    </message>
+    <message>
+        <source>%1: the capacitor&apos;s ratio covers only up to %2: even without stray it would not reach %3</source>
+        <translation>%1&#xa0;: le rapport du condensateur ne couvre que jusqu’à %2&#xa0;: même sans capacité parasite, il n’atteindrait pas %3</translation>
+    </message>
+</context>
+<context>
+    <name>ValueTable</name>
+    <message>
+        <source>C (%1)	C with stray (%1)	f (%2)</source>
+        <translation>C (%1)	C avec capacité parasite (%1)	f (%2)</translation>
+    </message>
+    <message>
+        <source>L (%1)	f (%2)</source>
+        <translation>L (%1)	f (%2)</translation>
+    </message>
+    <message>
+        <source>C (%1)	f (%2)</source>
+        <translation>C (%1)	f (%2)</translation>
     </message>
 </context>
 </TS>

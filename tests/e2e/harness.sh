@@ -378,3 +378,16 @@ open_result_menu() {
     right_press "${FL_SPOTS[result_menu_presses++ % 2]}"
     wait_until 10 "the result line's menu to open" menus_shown 1
 }
+
+details_hold() {
+    timeout 2 xclip -o -selection clipboard 2>/dev/null | grep -qxF "$1"
+}
+
+# expect_details LINE: Copy details, the third entry of the result line's
+# menu, gives a line that is LINE.
+expect_details() {
+    open_result_menu
+    xdotool key Down Down Down Return
+    wait_until 10 "the menu to close" menus_shown 0
+    wait_until 10 "the details to hold \"$1\"" details_hold "$1"
+}

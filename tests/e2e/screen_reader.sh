@@ -342,6 +342,21 @@ xdotool key Down Down Right
 wait_until 10 "the series menu to open" menus_shown 2
 xdotool key Down Down Return
 expect_spoken "E24 standard values."
+
+note "Ctrl+B is heard as Ctrl+F is, and so are the capacitor taken and the band it covers"
+xdotool key ctrl+b
+expect_spoken "Tuning capacitor; Return takes it, Escape gives back 10 nF."
+type_text 10-365p+15p
+xdotool key Return
+expect_spoken "Tuning capacitor 10–365 pF with 15 pF stray."
+xdotool key shift+Tab
+xdotool key ctrl+b
+expect_spoken "Band to cover with L; Return solves, Escape leaves the field empty."
+type_text 530k-1700k
+xdotool key Return
+expect_spoken "237.30 uH tunes 530.00 KHz to 2.0663 MHz: it covers 530.00 KHz to 1.7000 MHz
+Nearest E24 part, 240 uH: 527.01 KHz
+240 uH and 22 mH in parallel: 529.88 KHz."
 read_geometry
 # The whole text, its first character and all after it; then each of these
 # as a range that reaches beyond the text, whose box is the same.

@@ -5,18 +5,6 @@
 # chosen in a field's menu.
 source "$(dirname "$0")/harness.sh"
 
-details_hold() {
-    timeout 2 xclip -o -selection clipboard 2>/dev/null | grep -qxF "$1"
-}
-
-# Copy details, the third entry of the result line's menu.
-expect_details() {
-    open_result_menu
-    xdotool key Down Down Down Return
-    wait_until 10 "the menu to close" menus_shown 0
-    wait_until 10 "the details to hold \"$1\"" details_hold "$1"
-}
-
 start_desktop
 start_mirvane
 wait_until 10 "the window to be active" is_active
