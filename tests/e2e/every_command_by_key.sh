@@ -102,9 +102,14 @@ note "Shift+F10 opens the field's menu, and arrows alone choose the series"
 menu_from=$(wc -l <"$WORK/orca.log")
 xdotool key shift+F10
 wait_until 10 "L's menu to open" menus_shown 1
-# Solve from a frequency, Standard values, into it: E6, E12, E24.
-xdotool key Down Down Right
+# Solve from a frequency, Standard values, into it: E6, E12, E24. Each
+# step waits for Orca to follow it, since Orca reads the field again only
+# after a menu that it has followed.
+xdotool key Down
+expect_spoken "Solve from a frequency…"
+xdotool key Down Right
 wait_until 10 "the series menu to open" menus_shown 2
+expect_spoken "E6."
 xdotool key Down Down Return
 expect_spoken "E24 standard values."
 wait_until 10 "the menus to close" menus_shown 0
