@@ -6,6 +6,7 @@
 #   build  the compiler, CMake, Qt and the picture tools
 #   run    Qt's X11 platform plugin and the fonts
 #   test   everything the tests, the benchmarks and the fuzzers use
+#   package  debhelper and what checks the Debian packages: lintian, autopkgtest
 #
 # As root it installs what is missing, with apt's and dpkg's progress in
 # build/install-deps.log. Otherwise it prints the one command to run for what
@@ -16,10 +17,10 @@ cd "$(dirname "$0")/.."
 
 # One package a line, with what uses it.
 build_packages=(
-    cmake              # cmake, ctest, cpack
+    cmake              # cmake, ctest
     make               # the generator cmake writes for
     g++                # the compiler
-    binutils           # strip: cmake --install --strip and CPack; readelf in the package test
+    binutils           # strip: cmake --install --strip; readelf in the package test
     dpkg-dev           # dpkg-buildflags: the hardening flags of Debian's own packages
     qt6-base-dev       # Qt 6 Core, Gui, Widgets, DBus and Test
     qt6-tools-dev      # Qt6LinguistTools: qt_add_translations
@@ -62,13 +63,13 @@ test_packages=(
     python3-pyatspi    # the AT-SPI client that presses the controls and hears the events
     orca               # the screen reader, run from its Python modules with a debug log
 
-    # package: CPack, and the validators of the desktop entry, the AppStream
-    # metadata and the manual page
-    file               # CPack's check of which files to strip and scan for libraries
+    # package: the checkout's files that the Debian packages are built from,
+    # and the validators of the desktop entry, the AppStream metadata and the
+    # manual page
+    git                # git ls-files
     desktop-file-utils # desktop-file-validate
     appstream          # appstreamcli validate
     man-db             # man --warnings
-    lintian            # Debian's checker of packages
 
     # benchmarks: Google Benchmark, and XCB's DAMAGE extension for watching
     # a window reach the screen
@@ -82,12 +83,23 @@ test_packages=(
     # the house style: the check that every C++ file is formatted
     clang-format
 )
+# The Debian packages: dpkg-buildpackage builds them with debhelper, their
+# build runs the tests that need no display (with the run step's fonts and
+# Qt translations), and lintian and autopkgtest check them.
+package_packages=(
+    build-essential    # what dpkg-buildpackage takes every package's build to need
+    debhelper          # dh: debian/rules
+    locales-all        # the locales of the build's tests, where none were made
+    strace             # kills a save at each of its system calls, in the build's tests
+    lintian            # Debian's checker of packages
+    autopkgtest        # debian/tests, run in a fresh root
+)
 # The tests also run under locales that write a decimal comma, and under
 # one that writes a point as C does.
 test_locales=(de_DE fr_FR en_US)
 
 usage() {
-    echo "usage: $0 STEP... (build, run, test)" >&2
+    echo "usage: $0 STEP... (build, run, test, package)" >&2
     exit 2
 }
 
@@ -101,6 +113,7 @@ for step; do
         packages+=("${test_packages[@]}")
         locales+=("${test_locales[@]}")
         ;;
+    package) packages+=("${package_packages[@]}") ;;
     *) usage ;;
     esac
 done

@@ -2,7 +2,7 @@
 # Installs what is missing, builds Mirvane and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh build run test
+bash scripts/install-deps.sh build run test package
 # Warnings are errors here, as in the presets below.
 cmake -S . -B build -DMIRVANE_WERROR=ON -DMIRVANE_BENCHMARKS=ON
 cmake --build build -j"$(nproc)"

@@ -10,7 +10,8 @@
 #   bash scripts/test-on-new-debian.sh [COMMAND...]
 #
 # COMMAND, run by bash in the clone inside the root, replaces the test
-# command and the ordinary user's runs. The bare root is bootstrapped once and kept as a tarball in
+# command and the ordinary user's runs (and the Debian packages' checks,
+# unless MIRVANE_PACKAGES=1). The bare root is bootstrapped once and kept as a tarball in
 # $MIRVANE_ROOT_CACHE (/var/cache/mirvane-debian-root by default); every run
 # unpacks a fresh copy of it into $TMPDIR (/var/tmp by default) and removes it
 # afterwards, also when the run fails or is interrupted.
@@ -237,5 +238,60 @@ if [ "$status" = 0 ] && (($# == 0)); then
             ctest --test-dir build -L e2e -j$cores --output-on-failure || exit
         done" || status=$?
     echo "--- the end-to-end tests as $user ended with status $status after $((SECONDS - started)) s"
+fi
+
+# The Debian packages of the commit, after the test command and the
+# ordinary user's runs (or after a COMMAND, with MIRVANE_PACKAGES=1):
+# dpkg-buildpackage builds them from a clone in the root, with the tests that
+# need neither a display nor root, and again from a clone elsewhere without
+# them, and both give the same bytes; lintian names no tag, source or
+# binary; and autopkgtest passes debian/tests in a root of its own as fresh
+# as this one was, with nothing but what the tests' Depends bring. It takes
+# what the root's apt has downloaded from there rather than from the mirror.
+check_packages() {
+    local started=$SECONDS testbed=/var/tmp/autopkgtest-root
+    echo "--- the Debian packages: built twice, lintian, autopkgtest in a fresh root"
+    mkdir "$root$testbed"
+    tar -C "$root$testbed" --numeric-owner -xzf "$tarball"
+    chmod 755 "$root$testbed"
+    cp -L /etc/resolv.conf "$root$testbed/etc/resolv.conf"
+    local copy
+    for copy in checked unchecked; do
+        git clone --quiet --no-hardlinks --no-checkout "$checkout" "$root/root/packages/$copy/mirvane"
+        git -C "$root/root/packages/$copy/mirvane" -c advice.detachedHead=false checkout --quiet "$commit"
+    done
+    in_root root /root /root "
+        set -e
+        bash mirvane/scripts/install-deps.sh build run package
+        build() {
+            (cd packages/\$1/mirvane && env DEB_BUILD_OPTIONS=\"\$2\" DEB_BUILD_PROFILES=\"\$3\" \
+                dpkg-buildpackage -us -uc >../build.log 2>&1) ||
+                { tail -n 40 packages/\$1/build.log; echo \"dpkg-buildpackage failed\"; return 1; }
+            echo \"--- built in packages/\$1 after \$SECONDS s\"
+        }
+        build checked parallel=$(nproc) ''
+        build unchecked \"nocheck parallel=$(nproc)\" nocheck
+        for deb in packages/checked/*.deb; do
+            cmp \"\$deb\" packages/unchecked/\${deb##*/}
+        done
+        [ \"\$(cd packages/checked && ls *.deb)\" = \"\$(cd packages/unchecked && ls *.deb)\" ]
+        echo \"--- the two builds' packages are the same: \$(cd packages/checked && echo *.deb)\"
+        bash mirvane/tests/package/lintian.sh packages/checked
+        # The root's own /proc, /sys and /dev, and its downloads, in the fresh
+        # root for as long as autopkgtest runs.
+        unshare --mount --propagation private sh -ec '
+            mount -t proc proc $testbed/proc
+            mount --rbind /sys $testbed/sys
+            mount --rbind /dev $testbed/dev
+            mount --bind /var/cache/apt/archives $testbed/var/cache/apt/archives
+            exec autopkgtest --apt-upgrade --output-dir packages/autopkgtest \"\$0\" -- chroot $testbed
+        ' packages/checked/mirvane_*.changes >packages/autopkgtest.log 2>&1 ||
+            { grep -vE '^(Get|Preparing|Unpacking|Selecting|Setting up|Processing|\\(Reading)' \
+                  packages/autopkgtest.log | tail -n 200; echo 'autopkgtest failed'; exit 1; }
+        sed -n '/@@@@ summary$/,\$p' packages/autopkgtest.log" || return
+    echo "--- the Debian packages checked after $((SECONDS - started)) s"
+}
+if [ "$status" = 0 ] && { (($# == 0)) || [ "${MIRVANE_PACKAGES:-}" = 1 ]; }; then
+    check_packages || status=$?
 fi
 exit "$status"

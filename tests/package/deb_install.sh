@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: built by CPack, installed by dpkg,
-# which accepts it only when this machine has what its Depends name, started
-# from its /usr/bin under a real X server and window manager, and closed by
-# its lamp. dpkg installs it into a throwaway root that records this
-# machine's packages, so the machine itself, and a mirvane package installed
-# on it, are left as they were.
+# The Debian package as a user gets it: built by dpkg-buildpackage, installed
+# by dpkg, which accepts it only when this machine has what its Depends name,
+# holding the files it always has, started from its /usr/bin under a real X
+# server and window manager, and closed by its lamp. dpkg installs it into a
+# throwaway root that records this machine's packages, so the machine
+# itself, and a mirvane package installed on it, are left as they were.
 set -euo pipefail
 
-build=$(realpath "${1:?usage: $0 BUILD-DIR APP-ID}")
-id=${2:?}
+out=$(realpath "${1:?usage: $0 PACKAGES-DIR SOURCE-DIR APP-ID}")
+source=$(realpath "${2:?}")
+id=${3:?}
 here=$(dirname "$(realpath "$0")")
 package=mirvane
 
@@ -26,18 +27,13 @@ failed() {
     exit 1
 }
 
-source "$here/manifest.sh"
-save_manifest "$build"
+debs=("$out"/"$package"_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || failed "no single ${package}_*.deb in $out"
+deb=${debs[0]}
 work=$(mktemp -d "${TMPDIR:-/tmp}/mirvane-deb.XXXXXX")
-trap 'rm -rf "$work"; restore_manifest' EXIT
-out=$work/out
+trap 'rm -rf "$work"' EXIT
 root=$work/root
 program=$root/usr/bin/mirvane
-
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" || failed "cpack -G DEB"
-debs=("$out"/"$package"_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || failed "cpack made no single ${package}_*.deb in $out"
-deb=${debs[0]}
 
 field() {
     dpkg-deb -f "$deb" "$1"
@@ -50,7 +46,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/[[:space:]]//g')
 # libqt6widgets6 is what dpkg-shlibdeps finds for the program's widgets; the
-# other two are declared since no link shows them.
+# other three are declared since no link shows them.
 for name in libqt6widgets6 fonts-liberation qt6-qpa-plugins qt6-translations-l10n; do
     grep -qx "$name" <<<"$names" || failed "Depends lacks $name"
 done
@@ -68,20 +64,39 @@ dpkg --root="$root" --log=/dev/null --install "$deb" || failed "dpkg --install $
 [ "$(dpkg-query --admindir="$admin" -W -f='${Status}' "$package")" = "install ok installed" ] ||
     failed "dpkg does not record $package as installed"
 
-owned=$(dpkg-query --admindir="$admin" -L "$package")
-for path in /usr/bin/mirvane \
-    /usr/share/applications/$id.desktop \
-    /usr/share/metainfo/$id.metainfo.xml \
-    /usr/share/icons/hicolor/48x48/apps/$id.png \
-    /usr/share/icons/hicolor/scalable/apps/$id.svg \
-    /usr/share/man/man1/mirvane.1.gz; do
-    grep -qx "$path" <<<"$owned" && [ -f "$root$path" ] || failed "the package did not install $path"
+# Every path that the package owns, its folders among them: nothing more,
+# nothing less.
+expected=(
+    /usr /usr/bin /usr/bin/mirvane
+    /usr/share
+    /usr/share/applications /usr/share/applications/$id.desktop
+    /usr/share/doc /usr/share/doc/mirvane
+    /usr/share/doc/mirvane/changelog.gz /usr/share/doc/mirvane/copyright
+    /usr/share/icons /usr/share/icons/hicolor
+    /usr/share/icons/hicolor/48x48 /usr/share/icons/hicolor/48x48/apps
+    /usr/share/icons/hicolor/48x48/apps/$id.png
+    /usr/share/icons/hicolor/scalable /usr/share/icons/hicolor/scalable/apps
+    /usr/share/icons/hicolor/scalable/apps/$id.svg
+    /usr/share/man /usr/share/man/man1 /usr/share/man/man1/mirvane.1.gz
+    /usr/share/metainfo /usr/share/metainfo/$id.metainfo.xml
+)
+if ! difference=$(diff <(printf '%s\n' "${expected[@]}" | sort) \
+                       <(dpkg-query --admindir="$admin" -L "$package" | grep -vx '/\.' | sort)); then
+    printf '%s\n' "$difference"
+    failed "the package's paths differ from the expected ones (< missing, > unexpected)"
+fi
+for path in "${expected[@]}"; do
+    [ -e "$root$path" ] || failed "the package did not install $path"
 done
+gzip -dc "$root/usr/share/doc/mirvane/changelog.gz" | cmp -s "$source/debian/changelog" - ||
+    failed "changelog.gz does not unpack to debian/changelog"
+cmp -s "$source/debian/copyright" "$root/usr/share/doc/mirvane/copyright" ||
+    failed "the package's copyright is not debian/copyright"
 
-# The harness replaces the trap with its own cleanup; the root and the
-# manifest must still be seen to after the display has gone.
+# The harness replaces the trap with its own cleanup; the root must still
+# be seen to after the display has gone.
 source "$here/../e2e/harness.sh" "$program"
-trap 'cleanup; rm -rf "$work"; restore_manifest' EXIT
+trap 'cleanup; rm -rf "$work"' EXIT
 
 start_desktop
 start_mirvane

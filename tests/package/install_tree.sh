@@ -25,7 +25,6 @@ expected=(
     bin/mirvane
     share/applications/$id.desktop
     share/doc/mirvane/changelog.gz
-    share/doc/mirvane/copyright
     share/icons/hicolor/48x48/apps/$id.png
     share/icons/hicolor/scalable/apps/$id.svg
     share/man/man1/mirvane.1.gz
@@ -59,10 +58,8 @@ cmp -s "$source/assets/icon.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.
     fail "the scalable icon is not assets/icon.svg"
 gzip -dc "$prefix/share/man/man1/mirvane.1.gz" 2>/dev/null | cmp -s "$source/packaging/mirvane.1" - ||
     fail "mirvane.1.gz does not unpack to packaging/mirvane.1"
-gzip -dc "$prefix/share/doc/mirvane/changelog.gz" 2>/dev/null | cmp -s "$source/packaging/changelog" - ||
-    fail "changelog.gz does not unpack to packaging/changelog"
-cmp -s "$source/LICENSE" "$prefix/share/doc/mirvane/copyright" ||
-    fail "share/doc/mirvane/copyright is not the licence"
+gzip -dc "$prefix/share/doc/mirvane/changelog.gz" 2>/dev/null | cmp -s "$source/debian/changelog" - ||
+    fail "changelog.gz does not unpack to debian/changelog"
 
 # The names inside the files lead to the other installed files.
 desktop=$prefix/share/applications/$id.desktop

@@ -1,37 +1,31 @@
 #!/usr/bin/env bash
-# The Debian package as Debian's own checker sees it: lintian finds no error,
-# no warning and no lack of hardening, and the program carries what lintian
-# does not look for, a stack protector.
+# The Debian packages, source and binary, as Debian's own checker sees them
+# at its strictest: lintian names no tag at all, down to the pedantic and
+# informational ones, hardening's among them. The program also carries what
+# lintian does not look for, a stack protector.
 set -euo pipefail
 
-build=$(realpath "${1:?usage: $0 BUILD-DIR}")
+out=$(realpath "${1:?usage: $0 PACKAGES-DIR}")
 package=mirvane
-
-source "$(dirname "$0")/manifest.sh"
-save_manifest "$build"
-out=$(mktemp -d "${TMPDIR:-/tmp}/mirvane-lintian.XXXXXX")
-trap 'rm -rf "$out"; restore_manifest' EXIT
 
 failed() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
-    { cat "$out/cpack.log"; failed "cpack -G DEB"; }
-debs=("$out"/"$package"_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || failed "cpack made no single ${package}_*.deb in $out"
-deb=${debs[0]}
+changes=("$out"/"$package"_*.changes)
+[ ${#changes[@]} -eq 1 ] && [ -f "${changes[0]}" ] || failed "no single ${package}_*.changes in $out"
 
-# Every tag down to the informational ones, so that the hardening tags show;
-# --fail-on none leaves the verdict to the lines below and a non-zero exit to
-# lintian's own failures.
-report=$(lintian -I --tag-display-limit 0 --fail-on none "$deb") || failed "lintian did not run"
-printf '%s\n' "$report"
-problems=$(grep -E '^[EW]: |^[A-Z]: [^ ]+: hardening-' <<<"$report" || true)
-[ -z "$problems" ] || failed "lintian reports errors, warnings or missing hardening"
+# --fail-on none leaves the verdict to the report and a non-zero exit to
+# lintian's own failures; what lintian says of itself goes to standard error.
+report=$(lintian -I --pedantic --tag-display-limit 0 --fail-on none "${changes[0]}") ||
+    failed "lintian did not run"
+[ -z "$report" ] || { printf '%s\n' "$report"; failed "lintian names tags"; }
+echo "ok: lintian -I --pedantic names no tag for $(basename "${changes[0]}")"
 
-dpkg-deb -x "$deb" "$out/root"
-program=$out/root/usr/bin/$package
+work=$(mktemp -d "${TMPDIR:-/tmp}/mirvane-lintian.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -x "$out/${package}_"*"_$(dpkg --print-architecture).deb" "$work"
+program=$work/usr/bin/$package
 symbols=$(readelf --dyn-syms --wide "$program") || failed "readelf cannot read $program"
 grep -q ' __stack_chk_fail\b' <<<"$symbols" || failed "the packaged program has no stack protector"
