@@ -187,6 +187,8 @@ point_at "$COMPUTE_SPOT"
 move_pointer_by 3 3
 act Compute Press
 expect_spoken_times "159.15 KHz." 3
+# Off the drawing, so that no stray motion there computes before Return.
+point_at "${BACKGROUND_SPOTS[0]}"
 note "moving into a field that holds text is heard, by Shift+Tab and by Tab"
 inductance_heard=$(utterances "Inductance text.")
 xdotool key shift+Tab
