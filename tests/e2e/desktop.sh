@@ -54,14 +54,55 @@ end_desktop() {
 trap end_desktop EXIT
 trap 'exit 1' TERM INT HUP
 
-# Polls a command until it succeeds; the limit is generous because it only
+# Every deadline of the end-to-end tests is multiplied by
+# MIRVANE_TEST_TIMEOUT_SCALE (1 unless set; a decimal such as 2.5 will do), so
+# that a slow or busy machine can give them longer: a wait that ends as soon
+# as its state is there costs nothing more when nothing is broken.
+TIMEOUT_SCALE=${MIRVANE_TEST_TIMEOUT_SCALE:-1}
+[[ $TIMEOUT_SCALE =~ ^([0-9]+)(\.([0-9]*))?$ ]] || {
+    echo "MIRVANE_TEST_TIMEOUT_SCALE is \"$TIMEOUT_SCALE\", not a number such as 2 or 2.5" >&2
+    exit 1
+}
+fraction=${BASH_REMATCH[3]}00
+TIMEOUT_SCALE_PERCENT=$((10#${BASH_REMATCH[1]} * 100 + 10#${fraction:0:2}))
+unset fraction
+((TIMEOUT_SCALE_PERCENT > 0)) || {
+    echo "MIRVANE_TEST_TIMEOUT_SCALE must be more than 0" >&2
+    exit 1
+}
+
+# scaled SECONDS: the whole seconds that a deadline of SECONDS becomes, at
+# least 1.
+scaled() {
+    local seconds=$((($1 * TIMEOUT_SCALE_PERCENT + 99) / 100))
+    echo $((seconds > 0 ? seconds : 1))
+}
+
+# The limit's text in a failure: the scaled seconds, and how they came about
+# where the factor is not 1.
+limit_text() {
+    if ((TIMEOUT_SCALE_PERCENT == 100)); then
+        echo "$1 s"
+    else
+        echo "$(scaled "$1") s ($1 s × MIRVANE_TEST_TIMEOUT_SCALE=$TIMEOUT_SCALE)"
+    fi
+}
+
+# Microseconds since the epoch, whatever decimal separator the locale that a
+# test chose gives bash's clock.
+now_us() {
+    echo "${EPOCHREALTIME//[!0-9]/}"
+}
+
+# wait_until LIMIT WHAT COMMAND...: polls COMMAND until it succeeds, for up to
+# LIMIT seconds times the scale; the limit is generous because it only
 # matters when something is broken.
 wait_until() {
     local limit=$1 what=$2
     shift 2
-    local deadline=$((SECONDS + limit))
+    local deadline=$(($(now_us) + $(scaled "$limit") * 1000000))
     until "$@"; do
-        ((SECONDS < deadline)) || fail "timed out after ${limit}s waiting for $what"
+        (($(now_us) < deadline)) || fail "timed out after $(limit_text "$limit") waiting for $what"
         sleep 0.05
     done
 }

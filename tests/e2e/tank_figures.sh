@@ -6,7 +6,7 @@
 source "$(dirname "$0")/harness.sh"
 
 details_hold() {
-    timeout 2 xclip -o -selection clipboard 2>/dev/null | grep -qxF "$1"
+    timeout "$(scaled 2)" xclip -o -selection clipboard 2>/dev/null | grep -qxF "$1"
 }
 
 # Copy details, the third entry of the result line's menu.
