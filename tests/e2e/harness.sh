@@ -82,6 +82,9 @@ window_ready() {
 }
 
 start_mirvane() {
+    # Emptied here rather than by the child's redirection, so that nothing
+    # read after the start can come from the run before.
+    : >"$WORK/mirvane.log"
     "$MIRVANE" >"$WORK/mirvane.log" 2>&1 &
     MIRVANE_PID=$!
     await_window
