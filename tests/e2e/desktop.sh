@@ -131,8 +131,28 @@ probe_framed() {
     return 1
 }
 
+start_openbox() {
+    openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+}
+
+# On a busy machine where many X servers come and go, openbox now and then
+# gives up at once ("Failed to open the display") on a server that answers
+# every other client: it is started again until it manages the screen.
+openbox_manages() {
+    root_has_wm && return 0
+    local state
+    state=$(process_state "$OPENBOX_PID")
+    if [ -z "$state" ] || [ "$state" = Z ]; then
+        wait "$OPENBOX_PID" 2>/dev/null || true
+        echo "--- openbox ended before it managed the screen ($(tail -n 1 "$WORK/openbox.log")); starting it again" >&2
+        start_openbox
+    fi
+    return 1
+}
+
 await_window_manager() {
-    wait_until 20 "openbox to manage the screen" root_has_wm
+    wait_until 20 "openbox to manage the screen" openbox_manages
     local probe
     xlogo -title "$PROBE_TITLE" -geometry 8x8+0+0 >/dev/null 2>&1 &
     probe=$!
@@ -147,7 +167,7 @@ start_desktop() {
     XVFB_PID=$!
     wait_until 20 "Xvfb to report its display" display_written
     export DISPLAY=:$DISPLAY_NUMBER
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-    OPENBOX_PID=$!
+    : >"$WORK/openbox.log"
+    start_openbox
     await_window_manager
 }
