@@ -37,18 +37,20 @@ end_hogs() {
 trap end_hogs EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+# This script and all it starts run on those cores alone.
+taskset -cp "$cores" $$ >/dev/null
 for core in ${cores//,/ }; do
     taskset -c "$core" bash -c 'while :; do :; done' </dev/null >/dev/null 2>&1 &
     hogs+=($!)
 done
 
 failures=0
-# run_ctest NAME LOG CTEST-ARGUMENT...: one ctest run on the cores; a failed
-# one keeps its log and names the tests that failed.
-run_ctest() {
+# run NAME LOG COMMAND...: one run of ctest, or of a function that runs it; a
+# failed one keeps its log and names the tests that failed.
+run() {
     local name=$1 log=$2 started=$SECONDS
     shift 2
-    if taskset -c "$cores" ctest "$@" --output-on-failure >"$log" 2>&1; then
+    if "$@" >"$log" 2>&1; then
         echo "$name: passed in $((SECONDS - started)) s"
         rm -f "$log"
     else
@@ -58,11 +60,18 @@ run_ctest() {
     fi
 }
 
-for dir in build build-sanitize; do
-    for ((run = 1; run <= runs; run++)); do
-        run_ctest "$dir, e2e label, run $run of $runs" "$logs/${dir}-e2e-$run.log" \
-            --test-dir "$dir" -L e2e -j2
-    done
+# The sanitized label as scripts/run-tests.sh runs it: through the presets,
+# which set the sanitizers' options and suppressions.
+sanitized_e2e() {
+    ctest --preset sanitize -L e2e -j2 && ctest --preset sanitize-wayland
+}
+
+for ((i = 1; i <= runs; i++)); do
+    run "build, e2e label, run $i of $runs" "$logs/build-e2e-$i.log" \
+        ctest --test-dir build -L e2e -j2 --output-on-failure
+done
+for ((i = 1; i <= runs; i++)); do
+    run "build-sanitize, e2e label, run $i of $runs" "$logs/build-sanitize-e2e-$i.log" sanitized_e2e
 done
 
 # Two loops side by side, each with half the runs; a loop's failures come
@@ -70,9 +79,9 @@ done
 for test in e2e_close_paths e2e_wayland_session; do
     for half in 1 2; do
         (
-            for ((run = half; run <= repeats; run += 2)); do
-                run_ctest "$test, run $run of $repeats" "$logs/$test-$run.log" \
-                    --test-dir build -R "^$test\$"
+            for ((i = half; i <= repeats; i += 2)); do
+                run "$test, run $i of $repeats" "$logs/$test-$i.log" \
+                    ctest --test-dir build -R "^$test\$" --output-on-failure
             done
         ) >"$logs/$test-half-$half.out" &
     done
