@@ -232,7 +232,7 @@ prove_start_command() {
         Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
         display=$!
         trap "kill $display" EXIT
-        until read -r number </tmp/display 2>/dev/null; do
+        until read -r number 2>/dev/null </tmp/display; do
             kill -0 "$display" 2>/dev/null || { cat /tmp/xvfb.log; exit 1; }
             sleep 0.1
         done
