@@ -44,12 +44,12 @@ Stacking::Stacking(QWidget &watched, const bool &onTop)
     if (!x11 || !x11->connection())
         return;
     connection = x11->connection();
-    const std::array<const char *, 4> names = {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE",
-                                               "_NET_SUPPORTING_WM_CHECK", "WM_STATE"};
-    std::array<xcb_intern_atom_cookie_t, 4> cookies{};
+    const std::array<const char *, 3> names = {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE",
+                                               "_NET_SUPPORTING_WM_CHECK"};
+    std::array<xcb_intern_atom_cookie_t, 3> cookies{};
     for (std::size_t i = 0; i < names.size(); ++i)
         cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(names[i])), names[i]);
-    std::array<xcb_atom_t, 4> atoms{};
+    std::array<xcb_atom_t, 3> atoms{};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const ReplyOf<xcb_intern_atom_reply_t> reply(
             xcb_intern_atom_reply(connection, cookies[i], nullptr));
@@ -58,7 +58,6 @@ Stacking::Stacking(QWidget &watched, const bool &onTop)
     netWmState = atoms[0];
     netWmStateAbove = atoms[1];
     netSupportingWmCheck = atoms[2];
-    wmState = atoms[3];
     // Qt itself selects the property changes of our window and of the root
     // windows, where a window manager announces itself.
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -100,14 +99,10 @@ bool Stacking::nativeEventFilter(const QByteArray &eventType, void *message, qin
     const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
     if (change->atom == netWmState && change->window == window.internalWinId()) {
         follow(managersBand());
-    } else if (change->state == XCB_PROPERTY_NEW_VALUE && managed()
-               && (change->atom == netSupportingWmCheck
-                   || (change->atom == wmState && change->window == window.internalWinId()))) {
+    } else if (change->atom == netSupportingWmCheck && change->state == XCB_PROPERTY_NEW_VALUE
+               && managed()) {
         // A new window manager answers nothing that was asked of none or of
         // the one before; it reads the layer from what the last one recorded.
-        // It names itself before it has taken the windows over, and a request
-        // for a window that it has not taken yet can go unanswered: it is
-        // asked again once it has recorded our window's state.
         answerPending = false;
         ask(wanted());
     }

@@ -58,5 +58,4 @@ private:
     std::uint32_t netWmState = 0;
     std::uint32_t netWmStateAbove = 0;
     std::uint32_t netSupportingWmCheck = 0;
-    std::uint32_t wmState = 0;
 };
