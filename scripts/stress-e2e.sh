@@ -52,6 +52,7 @@ run() {
     shift 2
     if "$@" >"$log" 2>&1; then
         echo "$name: passed in $((SECONDS - started)) s"
+        grep -h 'press(es)' "$log" >>"$logs/presses" || true
         rm -f "$log"
     else
         failures=$((failures + 1))
@@ -75,21 +76,29 @@ for ((i = 1; i <= runs; i++)); do
 done
 
 # Two loops side by side, each with half the runs; a loop's failures come
-# back through its log, since it runs in a subshell.
+# back through its log, since it runs in a subshell. The verbose output keeps
+# what a passing test says, such as how many presses a close by key took.
+: >"$logs/presses"
 for test in e2e_close_paths e2e_wayland_session; do
+    loops=()
     for half in 1 2; do
         (
             for ((i = half; i <= repeats; i += 2)); do
                 run "$test, run $i of $repeats" "$logs/$test-$i.log" \
-                    ctest --test-dir build -R "^$test\$" --output-on-failure
+                    ctest --test-dir build -R "^$test\$" --output-on-failure -V
             done
         ) >"$logs/$test-half-$half.out" &
+        loops+=($!)
     done
-    wait
+    wait "${loops[@]}"
     cat "$logs/$test-half-"{1,2}.out
     failures=$((failures + $(cat "$logs/$test-half-"{1,2}.out | grep -c ': FAILED' || true)))
     rm -f "$logs/$test-half-"{1,2}.out
 done
 
+if [ -s "$logs/presses" ]; then
+    echo "--- closes by key, by the presses they took:"
+    sed 's/^[0-9]*: *//; s/^--- //' "$logs/presses" | sort | uniq -c
+fi
 echo "--- $failures failed run(s)"
 ((failures == 0))
