@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -90,5 +91,13 @@ int main(int argc, char *argv[])
     CloseRequests closeRequests;
     QObject::connect(&closeRequests, &CloseRequests::closeRequested, &window, &QWidget::close);
     window.Load();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The settings are saved by now. Tearing down Qt's Wayland connection can
+    // hang for good (Qt 6.4: one of its two reading threads stops with a read
+    // prepared, and the other waits for it), when the compositor's last
+    // events come in as the threads stop; so on Wayland the process ends
+    // here, without that teardown.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        std::exit(status);
+    return status;
 }

@@ -205,6 +205,7 @@ in_root() {
     chroot --userspec="$uid:$gid" --groups="$gid" "$root" /usr/bin/env -i \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME="$home" USER="$user" LOGNAME="$user" LANG=C.UTF-8 CI=true \
+        MIRVANE_TEST_TIMEOUT_SCALE="${MIRVANE_TEST_TIMEOUT_SCALE:-1}" \
         /bin/bash -c 'cd "$1" && eval "$2"' test-on-new-debian "$dir" "$command" </dev/null &
     child=$!
     local status=0
@@ -213,10 +214,58 @@ in_root() {
     return "$status"
 }
 
+# The megabytes that the root holds, beyond what the bare root held.
+bare_size=$(du -sxm "$root" | cut -f1)
+root_growth() {
+    echo "$(($(du -sxm "$root" | cut -f1) - bare_size)) MB"
+}
+
+# The README's start command, first of all, in the root as it came: it must
+# install what it needs, build, and show the window, here on a virtual
+# display (Xvfb, and xwininfo to look at it, which the start command itself
+# does not install). Once the window is there, SIGTERM closes it.
+prove_start_command() {
+    echo "--- \"bash scripts/start.sh\" in the fresh root, on a virtual display"
+    in_root root /root /root/mirvane '
+        { apt-get -o DPkg::Lock::Timeout=300 update &&
+            apt-get -o DPkg::Lock::Timeout=300 install -y --no-install-recommends xvfb x11-utils
+        } >/tmp/display-packages.log 2>&1 || { cat /tmp/display-packages.log; exit 1; }
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
+        display=$!
+        trap "kill $display" EXIT
+        until read -r number 2>/dev/null </tmp/display; do
+            kill -0 "$display" 2>/dev/null || { cat /tmp/xvfb.log; exit 1; }
+            sleep 0.1
+        done
+        export DISPLAY=:$number
+        started=$SECONDS deadline=$((SECONDS + 1800))
+        bash scripts/start.sh &
+        program=$!
+        until xwininfo -name Mirvane 2>/dev/null | grep -q "Map State: IsViewable"; do
+            if ! kill -0 "$program" 2>/dev/null; then
+                wait "$program" && status=0 || status=$?
+                echo "scripts/start.sh ended with status $status before its window appeared" >&2
+                exit 1
+            fi
+            ((SECONDS < deadline)) ||
+                { echo "timed out after 1800 s waiting for the window of scripts/start.sh" >&2; exit 1; }
+            sleep 1
+        done
+        echo "--- the window appeared $((SECONDS - started)) s after the start command"
+        kill -TERM "$program"
+        wait "$program" || { echo "the program ended with status $? on SIGTERM" >&2; exit 1; }'
+}
+
+status=0
+if (($# == 0)); then
+    started=$SECONDS
+    prove_start_command || status=$?
+    echo "--- the start command ended with status $status after $((SECONDS - started)) s; the root grew by $(root_growth)"
+fi
+
 echo "--- running \"$command\" in a fresh $suite root at $root, commit $(git -C "$checkout" log -1 --format='%h %s')"
 started=$SECONDS
-status=0
-in_root root /root /root/mirvane "$command" || status=$?
+[ "$status" != 0 ] || in_root root /root /root/mirvane "$command" || status=$?
 echo "--- \"$command\" ended with status $status after $((SECONDS - started)) s"
 
 # The end-to-end tests again, as an ordinary user of the root, as many at
@@ -238,6 +287,16 @@ if [ "$status" = 0 ] && (($# == 0)); then
             ctest --test-dir build -L e2e -j$cores --output-on-failure || exit
         done" || status=$?
     echo "--- the end-to-end tests as $user ended with status $status after $((SECONDS - started)) s"
+fi
+
+# The whole test command once more as the ordinary user, now that root has
+# installed the packages, with no locale at all, as `su - user` gives on a
+# fresh Debian.
+if [ "$status" = 0 ] && (($# == 0)); then
+    started=$SECONDS
+    echo "--- \"bash scripts/run-tests.sh\" as $user, with LANG unset"
+    in_root "$user" "/home/$user" "/home/$user/mirvane" "unset LANG; bash scripts/run-tests.sh" || status=$?
+    echo "--- the test command as $user ended with status $status after $((SECONDS - started)) s"
 fi
 
 # The Debian packages of the commit, after the test command and the
@@ -284,7 +343,7 @@ check_packages() {
             mount --rbind /sys $testbed/sys
             mount --rbind /dev $testbed/dev
             mount --bind /var/cache/apt/archives $testbed/var/cache/apt/archives
-            exec autopkgtest --apt-upgrade --output-dir packages/autopkgtest \"\$0\" -- chroot $testbed
+            exec autopkgtest --apt-upgrade --env=MIRVANE_TEST_TIMEOUT_SCALE=${MIRVANE_TEST_TIMEOUT_SCALE:-1} --output-dir packages/autopkgtest \"\$0\" -- chroot $testbed
         ' packages/checked/mirvane_*.changes >packages/autopkgtest.log 2>&1 ||
             { grep -vE '^(Get|Preparing|Unpacking|Selecting|Setting up|Processing|\\(Reading)' \
                   packages/autopkgtest.log | tail -n 200; echo 'autopkgtest failed'; exit 1; }
@@ -294,4 +353,5 @@ check_packages() {
 if [ "$status" = 0 ] && { (($# == 0)) || [ "${MIRVANE_PACKAGES:-}" = 1 ]; }; then
     check_packages || status=$?
 fi
+echo "--- the root grew by $(root_growth) in all"
 exit "$status"

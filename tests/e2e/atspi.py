@@ -16,9 +16,14 @@ import os
 import sys
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 APPLICATION = "mirvane"
+
+# libatspi's own limits on an answer, 800 ms a call and 15 s for an
+# application that is starting, scaled as every deadline of the tests is.
+SCALE = float(os.environ.get("MIRVANE_TEST_TIMEOUT_SCALE") or 1)
+Atspi.set_timeout(int(800 * SCALE), int(15000 * SCALE))
 
 
 # The program's process is found through the bus, without asking every

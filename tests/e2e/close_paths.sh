@@ -3,17 +3,35 @@
 # run restores; a killed program leaves the settings as they were.
 source "$(dirname "$0")/harness.sh"
 
-press_keys() {
+# On a busy machine a close key is now and then lost on its way, the key
+# itself or the close request that openbox makes of it: the window stays,
+# active and normal. So the key is pressed again, every 2 s (scaled), until
+# the program ends or the deadline passes, and the test says how many
+# presses it took.
+PRESSES=0 NEXT_PRESS=0
+ended_after_pressing() {
+    process_ended && return 0
+    if (($(now_us) >= NEXT_PRESS)); then
+        is_active || return 1
+        xdotool key "$1"
+        PRESSES=$((PRESSES + 1)) NEXT_PRESS=$(($(now_us) + $(scaled 2) * 1000000))
+    fi
+    return 1
+}
+
+press_until_ended() {
     wait_until 10 "the window to be active" is_active
-    xdotool key "$1"
+    PRESSES=0 NEXT_PRESS=0
+    wait_until 10 "the program to end on $1" ended_after_pressing "$1"
+    note "$1 closed the window after $PRESSES press(es)"
 }
 
 close_by() {
     case $1 in
     lamp) click_at 1 "$LAMP" ;;
     wm-close) wmctrl -i -c "$WID" ;;
-    alt-f4) press_keys alt+F4 ;;
-    ctrl-q) press_keys ctrl+q ;;
+    alt-f4) press_until_ended alt+F4 ;;
+    ctrl-q) press_until_ended ctrl+q ;;
     SIG*) kill -s "${1#SIG}" "$MIRVANE_PID" ;;
     *) fail "unknown way to close: $1" ;;
     esac

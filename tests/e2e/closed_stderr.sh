@@ -50,11 +50,7 @@ start_with_stderr_closed() {
 }
 
 expect_exit_within_a_second() {
-    local tries=0
-    until process_ended; do
-        ((tries++ < 20)) || fail "the program did not end within a second"
-        sleep 0.05
-    done
+    wait_until 1 "the program to end, which takes it a second at most" process_ended
     expect_exit 0
 }
 

@@ -11,12 +11,14 @@
 # calls on each text must be answered as EXPECTED says. Prints the number of
 # calls made, then how many a reply answered and how many each error.
 import itertools
+import os
 import sys
 import xml.etree.ElementTree as ElementTree
 
 from gi.repository import Gio, GLib
 
-ANSWER_MS = 1000
+# A second for an answer, scaled as every deadline of the tests is.
+ANSWER_MS = int(1000 * float(os.environ.get("MIRVANE_TEST_TIMEOUT_SCALE") or 1))
 ROOT = "/org/a11y/atspi/accessible/root"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 INT_MIN, INT_MAX = -(2**31), 2**31 - 1

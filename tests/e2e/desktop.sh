@@ -54,14 +54,55 @@ end_desktop() {
 trap end_desktop EXIT
 trap 'exit 1' TERM INT HUP
 
-# Polls a command until it succeeds; the limit is generous because it only
+# Every deadline of the end-to-end tests is multiplied by
+# MIRVANE_TEST_TIMEOUT_SCALE (1 unless set; a decimal such as 2.5 will do), so
+# that a slow or busy machine can give them longer: a wait that ends as soon
+# as its state is there costs nothing more when nothing is broken.
+TIMEOUT_SCALE=${MIRVANE_TEST_TIMEOUT_SCALE:-1}
+[[ $TIMEOUT_SCALE =~ ^([0-9]+)(\.([0-9]*))?$ ]] || {
+    echo "MIRVANE_TEST_TIMEOUT_SCALE is \"$TIMEOUT_SCALE\", not a number such as 2 or 2.5" >&2
+    exit 1
+}
+fraction=${BASH_REMATCH[3]}00
+TIMEOUT_SCALE_PERCENT=$((10#${BASH_REMATCH[1]} * 100 + 10#${fraction:0:2}))
+unset fraction
+((TIMEOUT_SCALE_PERCENT > 0)) || {
+    echo "MIRVANE_TEST_TIMEOUT_SCALE must be more than 0" >&2
+    exit 1
+}
+
+# scaled SECONDS: the whole seconds that a deadline of SECONDS becomes, at
+# least 1.
+scaled() {
+    local seconds=$((($1 * TIMEOUT_SCALE_PERCENT + 99) / 100))
+    echo $((seconds > 0 ? seconds : 1))
+}
+
+# The limit's text in a failure: the scaled seconds, and how they came about
+# where the factor is not 1.
+limit_text() {
+    if ((TIMEOUT_SCALE_PERCENT == 100)); then
+        echo "$1 s"
+    else
+        echo "$(scaled "$1") s ($1 s × MIRVANE_TEST_TIMEOUT_SCALE=$TIMEOUT_SCALE)"
+    fi
+}
+
+# Microseconds since the epoch, whatever decimal separator the locale that a
+# test chose gives bash's clock.
+now_us() {
+    echo "${EPOCHREALTIME//[!0-9]/}"
+}
+
+# wait_until LIMIT WHAT COMMAND...: polls COMMAND until it succeeds, for up to
+# LIMIT seconds times the scale; the limit is generous because it only
 # matters when something is broken.
 wait_until() {
     local limit=$1 what=$2
     shift 2
-    local deadline=$((SECONDS + limit))
+    local deadline=$(($(now_us) + $(scaled "$limit") * 1000000))
     until "$@"; do
-        ((SECONDS < deadline)) || fail "timed out after ${limit}s waiting for $what"
+        (($(now_us) < deadline)) || fail "timed out after $(limit_text "$limit") waiting for $what"
         sleep 0.05
     done
 }
@@ -90,8 +131,28 @@ probe_framed() {
     return 1
 }
 
+start_openbox() {
+    openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+}
+
+# On a busy machine where many X servers come and go, openbox now and then
+# gives up at once ("Failed to open the display") on a server that answers
+# every other client: it is started again until it manages the screen.
+openbox_manages() {
+    root_has_wm && return 0
+    local state
+    state=$(process_state "$OPENBOX_PID")
+    if [ -z "$state" ] || [ "$state" = Z ]; then
+        wait "$OPENBOX_PID" 2>/dev/null || true
+        echo "--- openbox ended before it managed the screen ($(tail -n 1 "$WORK/openbox.log")); starting it again" >&2
+        start_openbox
+    fi
+    return 1
+}
+
 await_window_manager() {
-    wait_until 20 "openbox to manage the screen" root_has_wm
+    wait_until 20 "openbox to manage the screen" openbox_manages
     local probe
     xlogo -title "$PROBE_TITLE" -geometry 8x8+0+0 >/dev/null 2>&1 &
     probe=$!
@@ -106,7 +167,7 @@ start_desktop() {
     XVFB_PID=$!
     wait_until 20 "Xvfb to report its display" display_written
     export DISPLAY=:$DISPLAY_NUMBER
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-    OPENBOX_PID=$!
+    : >"$WORK/openbox.log"
+    start_openbox
     await_window_manager
 }

@@ -6,11 +6,11 @@
 source "$(dirname "$0")/screen_reader.sh"
 
 clipboard_is() {
-    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+    [ "$(timeout "$(scaled 2)" xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
 
 clipboard_starts() {
-    [[ $(timeout 2 xclip -o -selection clipboard 2>/dev/null) == "$1"* ]]
+    [[ $(timeout "$(scaled 2)" xclip -o -selection clipboard 2>/dev/null) == "$1"* ]]
 }
 
 clear_clipboard() {

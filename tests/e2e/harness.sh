@@ -58,15 +58,18 @@ trap cleanup EXIT
 # -------------------------------------------------------------------------
 # The program and its window
 
-# Runs an X query until it succeeds, for up to 10 s, and prints what the
-# successful try printed. A query dies of an X error (BadWindow) when a window
-# that it looks at vanishes meanwhile, as the frame of a window that has just
-# closed does while a search walks the window tree: that is a failed try, not
-# a failure of the test.
+# Runs an X query until it succeeds, for up to 10 s (scaled), and prints what
+# the successful try printed. A query dies of an X error (BadWindow) when a
+# window that it looks at vanishes meanwhile, as the frame of a window that has
+# just closed does while a search walks the window tree: that is a failed try,
+# not a failure of the test. A query that never succeeds says so, and fails.
 x_query() {
-    local deadline=$((SECONDS + 10)) output=$WORK/x_query.$BASHPID
+    local deadline=$(($(now_us) + $(scaled 10) * 1000000)) output=$WORK/x_query.$BASHPID
     until "$@" >"$output" 2>/dev/null; do
-        ((SECONDS < deadline)) || return 1
+        (($(now_us) < deadline)) || {
+            echo "x_query: \"$*\" failed every try for $(limit_text 10)" >&2
+            return 1
+        }
         sleep 0.05
     done
     cat "$output"
@@ -79,6 +82,9 @@ window_ready() {
 }
 
 start_mirvane() {
+    # Emptied here rather than by the child's redirection, so that nothing
+    # read after the start can come from the run before.
+    : >"$WORK/mirvane.log"
     "$MIRVANE" >"$WORK/mirvane.log" 2>&1 &
     MIRVANE_PID=$!
     await_window
@@ -221,7 +227,7 @@ type_text() {
 
 clipboard_holds() {
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+    [ "$(timeout "$(scaled 2)" xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
 
 # The text of the field that has the focus, read through the clipboard.
@@ -380,7 +386,7 @@ open_result_menu() {
 }
 
 details_hold() {
-    timeout 2 xclip -o -selection clipboard 2>/dev/null | grep -qxF "$1"
+    timeout "$(scaled 2)" xclip -o -selection clipboard 2>/dev/null | grep -qxF "$1"
 }
 
 # expect_details LINE: Copy details, the third entry of the result line's

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/harness.sh"
 
 clipboard_is() {
-    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+    [ "$(timeout "$(scaled 2)" xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
 
 expect_clipboard() {

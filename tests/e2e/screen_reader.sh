@@ -364,10 +364,10 @@ read_geometry
 # as a range that reaches beyond the text, whose box is the same.
 ranges=(0 -1 0 1 1 -1 -2147483648 2147483647 -2147483648 1 1 2147483647)
 for name in Inductance Capacitance "Resonant frequency"; do
-    timeout 20 "${ATSPI[@]}" words "$name" >"$WORK/words.log" 2>&1 ||
-        fail "the word at the end of \"$name\" was not answered: $(cat "$WORK/words.log")"
-    timeout 20 "${ATSPI[@]}" extents "$name" "${ranges[@]}" >"$WORK/extents.log" 2>&1 ||
-        fail "the boxes around ranges of \"$name\" were not answered: $(cat "$WORK/extents.log")"
+    timeout "$(scaled 20)" "${ATSPI[@]}" words "$name" >"$WORK/words.log" 2>&1 ||
+        fail "the word at the end of \"$name\" was not answered within $(limit_text 20): $(cat "$WORK/words.log")"
+    timeout "$(scaled 20)" "${ATSPI[@]}" extents "$name" "${ranges[@]}" >"$WORK/extents.log" 2>&1 ||
+        fail "the boxes around ranges of \"$name\" were not answered within $(limit_text 20): $(cat "$WORK/extents.log")"
     mapfile -t boxes <"$WORK/extents.log"
     for k in 0 1 2; do
         [ "${boxes[k + 3]}" = "${boxes[k]}" ] ||

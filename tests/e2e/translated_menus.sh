@@ -12,7 +12,7 @@ OTHER_PID=
 trap 'end_process "$OTHER_PID"; cleanup' EXIT
 
 clipboard_is() {
-    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+    [ "$(timeout "$(scaled 2)" xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
 
 # A press on the other window gives it the focus, as openbox gives it.

@@ -31,7 +31,7 @@ esac
 # The clipboard holds the header and 11 rows, the one given among them.
 table_holds() {
     local table
-    table=$(timeout 2 xclip -o -selection clipboard 2>/dev/null) || return 1
+    table=$(timeout "$(scaled 2)" xclip -o -selection clipboard 2>/dev/null) || return 1
     [ "$(wc -l <<<"$table")" = 12 ] && [ "$(head -n 1 <<<"$table")" = "$header" ] &&
         grep -qxF "$row" <<<"$table"
 }

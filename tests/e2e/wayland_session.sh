@@ -21,6 +21,14 @@ drawn_on_wayland() {
     grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$WORK/mirvane.log"
 }
 
+# The log emptied here, before the program starts: the redirection of the
+# command that starts it happens in the child, so without this the wait
+# could read the last run's log, find its frame and end the new program
+# before it has set up its handling of SIGTERM.
+new_log() {
+    : >"$WORK/mirvane.log"
+}
+
 start_desktop
 weston --backend=headless-backend.so --socket=mirvane-test --idle-time=0 --no-config \
     >"$WORK/weston.log" 2>&1 &
@@ -37,6 +45,7 @@ click_at 1 "$LAMP"
 expect_exit 0
 
 note "a platform that the user chose is kept, XWayland or not"
+new_log
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$MIRVANE" >"$WORK/mirvane.log" 2>&1 &
 MIRVANE_PID=$!
 wait_until 20 "the window to be drawn on Wayland" drawn_on_wayland
@@ -48,6 +57,7 @@ expect_exit 0
 
 note "without XWayland it still runs, and a close request still saves"
 rm -f "$SETTINGS"
+new_log
 (unset DISPLAY; WAYLAND_DEBUG=1 exec "$MIRVANE") >"$WORK/mirvane.log" 2>&1 &
 MIRVANE_PID=$!
 wait_until 20 "the window to be drawn on Wayland" drawn_on_wayland

@@ -11,9 +11,8 @@ set_band_by_wm() {
 }
 
 restart_openbox() {
-    openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
-    OPENBOX_PID=$!
-    wait_until 20 "openbox to manage the screen again" root_has_wm
+    start_openbox
+    wait_until 20 "openbox to manage the screen again" openbox_manages
 }
 
 start_desktop
