@@ -48,7 +48,7 @@ test_packages=(
     xclip              # reading a field's text and the copied result through the clipboard
     x11-utils          # xprop, xwininfo
     x11-apps           # xwd: the window's pixels; xlogo: the window that shows openbox is ready
-    x11-xserver-utils  # xrdb: Xft.dpi for the high-density test
+    x11-xserver-utils  # xrdb: Xft.dpi for the high-density test; xset: no key repeat
     wmctrl             # window manager requests: move, close
     weston             # a headless Wayland compositor
     qt6-wayland        # Qt's Wayland platform plugin

@@ -167,6 +167,9 @@ start_desktop() {
     XVFB_PID=$!
     wait_until 20 "Xvfb to report its display" display_written
     export DISPLAY=:$DISPLAY_NUMBER
+    # A key that xdotool holds longer than the server's repeat delay, as it
+    # may on a busy machine, would otherwise reach the program twice.
+    xset r off
     : >"$WORK/openbox.log"
     start_openbox
     await_window_manager
