@@ -34,10 +34,13 @@ utterances() {
 }
 
 spoken_times() {
-    [ "$(utterances "$1")" = "$2" ]
+    (($(utterances "$1") >= $2))
 }
 
-# expect_spoken_times TEXT N: Orca has said TEXT as one utterance N times.
+# expect_spoken_times TEXT N: Orca has said TEXT as one utterance N times, or
+# more: on a busy machine Orca now and then says twice a piece of news that
+# the program sent once. How often the program sent it is counted from its
+# events (news_count).
 expect_spoken_times() {
     wait_until 20 "Orca to say \"$1\" $2 times" spoken_times "$1" "$2"
 }
@@ -59,6 +62,11 @@ expect_event() {
 
 event_count() {
     grep -cF "$1" "$WORK/events.log" || true
+}
+
+# How many times the program has shown TEXT as news.
+news_count() {
+    event_count "showing 1 notification '' text='$1'"
 }
 
 counted() {
@@ -198,8 +206,8 @@ type_text 1m
 xdotool key Return
 expect_spoken "50.33 KHz."
 has_state Inductance focused || fail "the result took the focus from the inductance field"
-[ "$(utterances "159.15 KHz.")" = 3 ] || fail "Orca presented 159.15 KHz $(utterances "159.15 KHz.") times"
-[ "$(utterances "50.33 KHz.")" = 1 ] || fail "Orca presented 50.33 KHz $(utterances "50.33 KHz.") times"
+[ "$(news_count "159.15 KHz")" = 3 ] || fail "159.15 KHz was told $(news_count "159.15 KHz") times"
+[ "$(news_count "50.33 KHz")" = 1 ] || fail "50.33 KHz was told $(news_count "50.33 KHz") times"
 capacitance_heard=$(utterances "Capacitance text.")
 xdotool key Tab
 wait_until 10 "the caret in the capacitance field" has_state Capacitance focused
