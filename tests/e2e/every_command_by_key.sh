@@ -53,6 +53,8 @@ type_text u
 expect_spoken "100 microhenries."
 xdotool key Tab
 wait_until 10 "the caret in the capacitance field" has_state Capacitance focused
+# Orca drops news that comes while it has yet to present a new focus.
+expect_spoken "Capacitance text."
 type_text 10n
 expect_spoken "10 nanofarads."
 
