@@ -203,7 +203,10 @@ xdotool key shift+Tab
 wait_until 10 "the caret in the inductance field" has_state Inductance focused
 expect_spoken_times "Inductance text." $((inductance_heard + 1))
 type_text 1m
-xdotool key Return
+# The press rather than Return, whose result a key doubled by a busy
+# accessibility bus would tell a second time.
+wait_until 10 "the inductance field to read 1 mH" control_reads Inductance "1 mH"
+act Compute Press
 expect_spoken "50.33 KHz."
 has_state Inductance focused || fail "the result took the focus from the inductance field"
 [ "$(news_count "159.15 KHz")" = 3 ] || fail "159.15 KHz was told $(news_count "159.15 KHz") times"
