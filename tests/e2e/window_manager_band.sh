@@ -10,9 +10,11 @@ set_band_by_wm() {
     wmctrl -i -r "$WID" -b "$1,above"
 }
 
+# The old openbox's name stays on the root window after SIGKILL, so only a
+# window that the new one frames shows that it has started and answers.
 restart_openbox() {
     start_openbox
-    wait_until 20 "openbox to manage the screen again" openbox_manages
+    await_window_manager
 }
 
 start_desktop
