@@ -270,8 +270,7 @@ void Mirvane::Compute_Asked()
     if (LT->value() && CT->value()
         && ComputationAllowed(LT->leadingNumber(), CT->leadingNumber())) {
         const std::optional<Resonance> latest = InUse();
-        const bool same = latest ? Shown->showing(*latest)
-                                 : Shown->showingNone(NoResonanceText(LT->value(), CT->value()));
+        const bool same = latest ? Shown->showing(*latest) : Shown->showingNone(NoResultReason());
         Compute_Click();
         if (same)
             Shown->tellAgain();
@@ -383,7 +382,7 @@ void Mirvane::StartTuningEntry()
         connect(entry, &TuningEntry::taken, Shown, &ResultLine::setTuning);
         connect(entry, &TuningEntry::taken, this,
                 [this, field](const std::optional<TuningCapacitor> &capacitor) {
-                    Reader->announce(TuningCapacitorText(capacitor, field->separator().text()));
+                    Reader->tellTuning(*field, capacitor);
                 });
         StartEntry(entry);
         return;
@@ -443,7 +442,7 @@ void Mirvane::StepStandard(Field *field, Step step)
     if (latest)
         Shown->showQuietly(*latest);
     else
-        Shown->showNoneQuietly(NoResonanceText(LT->value(), CT->value()));
+        Shown->showNoneQuietly(NoResultReason());
     Reader->tellStep(*field, latest, field->cursorPosition() != caret);
 }
 
@@ -527,12 +526,17 @@ void Mirvane::Calculeaza()
     if (const std::optional<Resonance> latest = InUse())
         Shown->show(*latest);
     else
-        Shown->showNone(NoResonanceText(LT->value(), CT->value()));
+        Shown->showNone(NoResultReason());
 }
 
 std::optional<Resonance> Mirvane::InUse() const
 {
     return ResonanceOf(LT->value().value_or(0), CT->value().value_or(0));
+}
+
+QString Mirvane::NoResultReason() const
+{
+    return NoResonanceText(LT->value(), CT->value());
 }
 
 void Mirvane::PlaceInLayer()

@@ -121,6 +121,8 @@ private:
     void Calculeaza();
     // The resonance of the values in use, where they give one.
     std::optional<Resonance> InUse() const;
+    // Why the values in use give none, where they do not.
+    QString NoResultReason() const;
 
     // The window's own rectangle, in the stacking layer that OnTopFlag asks for.
     void PlaceInLayer();

@@ -5,6 +5,7 @@
 #include "calculator/resonance.h"
 #include "calculator/si_text.h"
 #include "calculator/standard_values.h"
+#include "calculator/tuning_range.h"
 #include "main_window/controls.h"
 #include "main_window/field.h"
 #include "main_window/label.h"
@@ -169,6 +170,11 @@ void ScreenReader::tellResistance(const Field &field, double ohms)
         ohms == 0
             ? tr("No series resistance")
             : tr("Series resistance %1").arg(SiText(ohms, u"\u03A9", field.separator().text())));
+}
+
+void ScreenReader::tellTuning(const Field &field, const std::optional<TuningCapacitor> &capacitor)
+{
+    announce(TuningCapacitorText(capacitor, field.separator().text()));
 }
 
 void ScreenReader::tellOnTop(Label &indicator, bool onTop)

@@ -7,6 +7,7 @@
 
 enum class Series;
 struct Resonance;
+struct TuningCapacitor;
 class Field;
 class Label;
 class QWidget;
@@ -61,6 +62,9 @@ public:
     void tellSeries(Series series);
     // A series resistance taken from an entry into the field, 0 for none.
     void tellResistance(const Field &field, double ohms);
+    // A tuning capacitor taken from an entry into the field, none where 0
+    // cleared it.
+    void tellTuning(const Field &field, const std::optional<TuningCapacitor> &capacitor);
     // The indicator's checked state changed; the news is told only once the
     // window is shown, which a restored state at start-up is not.
     void tellOnTop(Label &indicator, bool onTop);
