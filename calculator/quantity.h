@@ -11,6 +11,12 @@
 // The two entry fields differ only in the unit letters they accept.
 enum class Quantity { Inductance, Capacitance };
 
+// The quantity of the other field, with which this one resonates.
+constexpr Quantity OtherQuantity(Quantity quantity)
+{
+    return quantity == Quantity::Inductance ? Quantity::Capacitance : Quantity::Inductance;
+}
+
 struct UnitEntry
 {
     double value; // in henries or farads

@@ -3,14 +3,14 @@
 #include "calculator/frequency.h"
 #include "calculator/quantity.h"
 #include "calculator/standard_parts.h"
+#include "calculator/tank.h"
 #include "main_window/field.h"
 
 #include <QToolTip>
 
 #include <variant>
 
-BandEntry::BandEntry(Field *field, const std::optional<TuningCapacitor> &tuning,
-                     Series chosenSeries)
+BandEntry::BandEntry(Field *field, Tank &inUse)
     : FieldEntry(field,
                  {tr("e.g. 530k-1700k"),
                   tr("A band for the tuning capacitor to cover, to solve the coil for: two "
@@ -18,8 +18,7 @@ BandEntry::BandEntry(Field *field, const std::optional<TuningCapacitor> &tuning,
                      "kilo, M for mega or G for giga, or none for hertz, as in 530k-1700k. Return "
                      "solves, Escape keeps the field as it was."),
                   tr("Band to cover, such as 530k-1700k: m milli, k or K kilo, M mega, G giga")})
-    , capacitor(tuning)
-    , series(chosenSeries)
+    , tank(inUse)
 { }
 
 QString BandEntry::wanted() const
@@ -29,6 +28,7 @@ QString BandEntry::wanted() const
 
 void BandEntry::take(const QString &typed)
 {
+    const std::optional<TuningCapacitor> &capacitor = tank.tuning();
     if (!capacitor) {
         explain(tr("Enter the tuning capacitor first: Ctrl+B in C"));
         return;
@@ -47,10 +47,10 @@ void BandEntry::take(const QString &typed)
         return;
     }
     QStringList told{CoverageText(*coverage, point)};
-    told.append(StandardPartLines(Quantity::Inductance, series, coverage->inductance,
+    told.append(StandardPartLines(Quantity::Inductance, tank.series(), coverage->inductance,
                                   capacitor->maximum + capacitor->stray, point));
     const QString coverageText = told.join(u'\n');
-    solving->setValue(coverage->inductance);
+    tank.setSolved(Quantity::Inductance, coverage->inductance);
     end(QuantityText(Quantity::Inductance, coverage->inductance, point));
     // Shown where the entry's hints were, until the pointer or a key moves on.
     QToolTip::showText(solving->mapToGlobal(QPoint(0, solving->height())), coverageText, solving);

@@ -6,6 +6,7 @@
 #include <optional>
 
 class Field;
+class Tank;
 
 // The band that a tuning capacitor is to cover typed into the L field, which
 // Return solves for the coil once a capacitor is set and the band allows.
@@ -14,13 +15,13 @@ class BandEntry : public FieldEntry
     Q_OBJECT
 
 public:
-    BandEntry(Field *field, const std::optional<TuningCapacitor> &capacitor, Series series);
+    BandEntry(Field *field, Tank &tank);
 
     QString wanted() const override;
 
 signals:
-    // The field holds the coil, its text and its value; the entry ends with
-    // what the coil covers and the standard parts nearest to it.
+    // The field shows the coil and the tank holds it as solved; the entry
+    // ends with what the coil covers and the standard parts nearest to it.
     void solved(const QString &coverage);
 
 protected:
@@ -28,6 +29,5 @@ protected:
     QString echo(const QString &typed) const override;
 
 private:
-    const std::optional<TuningCapacitor> capacitor;
-    const Series series;
+    Tank &tank;
 };

@@ -5,6 +5,7 @@
 #include "main_window/layout.h"
 #include "main_window/pictures_and_fonts.h"
 
+#include <QAction>
 #include <QColor>
 #include <QPalette>
 #include <QRect>
@@ -19,12 +20,13 @@ QPalette WithRole(QPalette palette, QPalette::ColorRole role, const QColor &colo
 
 } // namespace
 
-Field *NewField(QWidget *window, const char *name, const QRect &rectangle, Quantity quantity)
+Field *NewField(QWidget *window, const char *name, const QRect &rectangle, Quantity quantity,
+                Tank &tank)
 {
     const QFont font = ArialOfPixels(Layout::FieldFontPixels);
     Field *field = nullptr;
     CreateInFont(*window, font, [&] {
-        field = new Field(window, quantity);
+        field = new Field(window, quantity, tank);
         field->setFont(font);
     });
     field->setObjectName(QLatin1StringView(name));
@@ -51,4 +53,12 @@ Label *NewCaption(QWidget *window, const char *name, const QRect &rectangle, QAc
     label->setFont(ArialOfPixels(fontPixels));
     label->setPalette(WithRole(label->palette(), QPalette::WindowText, colour));
     return label;
+}
+
+QAction *NewCommand(QWidget &window, const QString &text, const QKeySequence &keys)
+{
+    auto *command = new QAction(text, &window);
+    command->setShortcut(keys);
+    window.addAction(command);
+    return command;
 }

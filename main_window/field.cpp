@@ -1,6 +1,7 @@
 #include "main_window/field.h"
 
 #include "calculator/leading_number.h"
+#include "calculator/tank.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -67,9 +68,10 @@ private:
 
 } // namespace
 
-Field::Field(QWidget *parent, Quantity quantity)
+Field::Field(QWidget *parent, Quantity quantity, Tank &inUse)
     : QLineEdit(parent)
     , unitQuantity(quantity)
+    , tank(inUse)
 {
     setFrame(false);
     setMaxLength(std::numeric_limits<int>::max());
@@ -78,32 +80,31 @@ Field::Field(QWidget *parent, Quantity quantity)
     connect(this, &QLineEdit::textChanged, this, &Field::readLeadingNumber);
 }
 
-void Field::setValue(double value)
+std::optional<double> Field::value() const
 {
-    inUse = value;
-    emit valueChanged();
+    return tank.value(unitQuantity);
 }
 
-bool Field::step(Series series, Step towards)
+bool Field::step(Step towards)
 {
     const std::optional<UnitEntry> entry =
-        StandardStep(unitQuantity, series, inUse.value_or(0), towards, separator());
+        StandardStep(unitQuantity, tank.series(), value().value_or(0), towards, separator());
     if (!entry)
         return false;
-    setValue(entry->value);
+    tank.setPart(unitQuantity, entry->value);
     setText(entry->text);
     return true;
 }
 
 std::optional<QString> Field::takeUnitLetter(const QString &text)
 {
-    if (!ready)
+    if (!ready || enteringOther)
         return std::nullopt;
     lastChar = LastCharacter(text);
     std::optional<UnitEntry> entry = ApplyUnitLetter(unitQuantity, text, separator());
     if (!entry)
         return std::nullopt;
-    setValue(entry->value);
+    tank.setPart(unitQuantity, entry->value);
     return std::move(entry->text);
 }
 
@@ -136,7 +137,7 @@ bool Field::event(QEvent *event)
     // than what it has in use.
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                           InUseText(unitQuantity, inUse, separator().text()), this);
+                           InUseText(unitQuantity, value(), separator().text()), this);
         return true;
     }
     return QLineEdit::event(event);
@@ -174,7 +175,8 @@ void Field::keyPressEvent(QKeyEvent *event)
 {
     if (const std::optional<Step> step = StepOf(*event)) {
         event->accept();
-        emit stepRequested(*step);
+        if (!enteringOther)
+            emit stepRequested(*step);
         return;
     }
     QLineEdit::keyPressEvent(event);

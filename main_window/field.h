@@ -12,11 +12,12 @@
 class QEvent;
 class QFocusEvent;
 class QKeyEvent;
+class Tank;
 
 // An entry field for one quantity, L or C. It holds what the window keeps
-// for the field: the value in use (LValue or CValue), the last character
-// that its change handling took (LLastChar or CLastChar) and whether that
-// handling is on (LReady or CReady). It reports when the user or the program
+// for the field but its value in use, which is the tank's: the last
+// character that its change handling took (LLastChar or CLastChar) and
+// whether that handling is on (LReady or CReady). It reports when the user or the program
 // moves the keyboard focus into it and when the user asks for a step through
 // standard values (Up, Down, Page Up, Page Down), keeps the number with which
 // its text begins, and tells what it has in use when the pointer rests on it.
@@ -25,21 +26,24 @@ class Field : public QLineEdit
     Q_OBJECT
 
 public:
-    Field(QWidget *parent, Quantity quantity);
+    Field(QWidget *parent, Quantity quantity, Tank &tank);
 
     Quantity quantity() const { return unitQuantity; }
 
-    // Empty until the first unit letter, a solve or a step gives one; the
-    // field's text may show other digits, or nothing, meanwhile.
-    std::optional<double> value() const { return inUse; }
-    void setValue(double value);
+    // The tank's value of the field's quantity; the field's text may show
+    // other digits, or nothing, meanwhile.
+    std::optional<double> value() const;
 
-    // To the standard value of the series that the step leads to from the
-    // value in use (StandardStep), text and value; false where there is none.
-    bool step(Series series, Step towards);
+    // To the standard value of the tank's series that the step leads to from
+    // the value in use (StandardStep), text and value; false where there is
+    // none.
+    bool step(Step towards);
 
     // Turns the change handling on, once the window has loaded.
     void setReady() { ready = true; }
+    // While something else is typed into the field in place of its quantity,
+    // its change handling is off and it asks for no steps.
+    void setEntering(bool entering) { enteringOther = entering; }
 
     // The change handling of the field's text: once its last character is
     // one of the field's unit letters, the value is stored and the rewritten
@@ -68,7 +72,6 @@ public:
 signals:
     void gotFocus();
     void stepRequested(Step step);
-    void valueChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -80,8 +83,9 @@ private:
     void readLeadingNumber(const QString &text);
 
     const Quantity unitQuantity;
+    Tank &tank;
     double number = 0;
-    std::optional<double> inUse;
     QString lastChar;
     bool ready = false;
+    bool enteringOther = false;
 };

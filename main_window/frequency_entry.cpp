@@ -1,12 +1,13 @@
 #include "main_window/frequency_entry.h"
 
 #include "calculator/entry_echo.h"
+#include "calculator/tank.h"
 #include "calculator/target_frequency.h"
 #include "main_window/field.h"
 
 #include <variant>
 
-FrequencyEntry::FrequencyEntry(Field *field, const Field *otherField)
+FrequencyEntry::FrequencyEntry(Field *field, Tank &inUse)
     : FieldEntry(
         field,
         {tr("hertz, e.g. 455k"),
@@ -15,7 +16,7 @@ FrequencyEntry::FrequencyEntry(Field *field, const Field *otherField)
             "like. Ctrl+I tells how it is read, Return solves, Escape keeps the field as it "
             "was."),
          tr("Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga")})
-    , other(otherField)
+    , tank(inUse)
 { }
 
 QString FrequencyEntry::wanted() const
@@ -28,21 +29,20 @@ QString FrequencyEntry::wanted() const
 void FrequencyEntry::take(const QString &typed)
 {
     Field *solving = field();
+    const Quantity other = OtherQuantity(solving->quantity());
     const std::variant<UnitEntry, Missing> solution =
-        Solve(solving->quantity(), typed, other->value(), solving->separator());
+        Solve(solving->quantity(), typed, tank.value(other), solving->separator());
     if (const Missing *missing = std::get_if<Missing>(&solution)) {
         if (*missing == Missing::Solution)
-            explain(
-                NoSolutionText(other->quantity(), *other->value(), solving->separator().text()));
+            explain(NoSolutionText(other, *tank.value(other), solving->separator().text()));
         else if (*missing == Missing::Frequency)
             explain(NoFrequencyText());
         else
-            explain(other->quantity() == Quantity::Capacitance ? tr("Enter C first")
-                                                               : tr("Enter L first"));
+            explain(other == Quantity::Capacitance ? tr("Enter C first") : tr("Enter L first"));
         return;
     }
     const UnitEntry &entry = std::get<UnitEntry>(solution);
-    solving->setValue(entry.value);
+    tank.setSolved(solving->quantity(), entry.value);
     end(entry.text);
     emit solved();
 }

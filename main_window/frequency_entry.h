@@ -3,20 +3,22 @@
 #include "main_window/field_entry.h"
 
 class Field;
+class Tank;
 
 // A target frequency typed into an entry field, which Return solves once the
-// other field's value and the frequency allow.
+// tank's other value and the frequency allow.
 class FrequencyEntry : public FieldEntry
 {
     Q_OBJECT
 
 public:
-    FrequencyEntry(Field *field, const Field *other);
+    FrequencyEntry(Field *field, Tank &tank);
 
     QString wanted() const override;
 
 signals:
-    // The field holds the solution, its text and its value; the entry ends.
+    // The field shows the solution and the tank holds it as solved; the
+    // entry ends.
     void solved();
 
 protected:
@@ -27,5 +29,5 @@ private:
     // What a text that is no frequency is told.
     static QString NoFrequencyText();
 
-    const Field *other;
+    Tank &tank;
 };

@@ -1,9 +1,8 @@
 #include "main_window/mouse_arguments.h"
 
-#include "settings/twips.h"
+#include "window_behaviour/window_twips.h"
 
 #include <QMouseEvent>
-#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -49,15 +48,4 @@ MouseArguments PressArguments(const QMouseEvent &event, const QWidget &receiver)
 MouseArguments MoveArguments(const QMouseEvent &event, const QWidget &receiver)
 {
     return Arguments(ButtonCodes(event.buttons()), event, receiver);
-}
-
-// A widget that is on no screen yet has the primary screen for its own.
-float TwipsPerPixelX(const QWidget &widget)
-{
-    return TwipsPerPixel(widget.screen()->logicalDotsPerInchX());
-}
-
-float TwipsPerPixelY(const QWidget &widget)
-{
-    return TwipsPerPixel(widget.screen()->logicalDotsPerInchY());
 }

@@ -18,7 +18,3 @@ struct MouseArguments
 MouseArguments PressArguments(const QMouseEvent &event, const QWidget &receiver);
 // The buttons held while the pointer moved.
 MouseArguments MoveArguments(const QMouseEvent &event, const QWidget &receiver);
-
-// Twips per logical pixel of the screen the widget is on, across and down.
-float TwipsPerPixelX(const QWidget &widget);
-float TwipsPerPixelY(const QWidget &widget);

@@ -1,6 +1,7 @@
 #include "main_window/result_line.h"
 
 #include "calculator/frequency.h"
+#include "calculator/tank.h"
 #include "calculator/tank_figures.h"
 #include "calculator/value_table.h"
 #include "main_window/label.h"
@@ -18,17 +19,17 @@
 #include <utility>
 
 ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenReader,
-                       const Series &chosenSeries)
+                       const Tank &inUse)
     : QObject(&resultLine)
     , line(resultLine)
     , reader(screenReader)
+    , tank(inUse)
     , copy(new QAction(tr("&Copy"), &window))
     , hertz(new QAction(tr("Copy in &hertz"), &window))
     , details(new QAction(tr("Copy &details"), &window))
     , tell(new QAction(tr("Tell the tank's figures"), &window))
     , resistance(new QAction(tr("Series &resistance\u2026"), &window))
     , menuKey(new QAction(tr("Open the result's menu"), &window))
-    , series(chosenSeries)
     , table(new QAction(tr("Copy &table"), &window))
 {
     // Keys that neither a line edit nor the desktop takes.
@@ -52,35 +53,19 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
     connect(&line, &QWidget::customContextMenuRequested, this, &ResultLine::popUpMenu);
 }
 
-void ResultLine::show(const Resonance &latest)
+void ResultLine::showInUse(Telling telling)
 {
-    if (display(latest))
-        reader.announce(resultText());
+    const std::optional<Resonance> latest = tank.resonance();
+    const QString why = latest ? QString() : tank.noResonanceReason();
+    const bool changed = latest ? putResult(*latest) : putReason(why);
+    if (changed && telling == Telling::Heard)
+        reader.announce(latest ? resultText() : why);
 }
 
-void ResultLine::showQuietly(const Resonance &latest)
+bool ResultLine::showsInUse() const
 {
-    display(latest);
-}
-
-void ResultLine::showNone(const QString &why)
-{
-    if (displayNone(why))
-        reader.announce(why);
-}
-
-void ResultLine::showNoneQuietly(const QString &why)
-{
-    displayNone(why);
-}
-
-bool ResultLine::displayNone(const QString &why)
-{
-    const bool shown = result.has_value();
-    const bool newReason = std::exchange(noResult, why) != why;
-    result.reset();
-    line.setText(QString());
-    return shown || newReason;
+    const std::optional<Resonance> latest = tank.resonance();
+    return latest ? showing(*latest) : !result && noResult == tank.noResonanceReason();
 }
 
 void ResultLine::tellAgain()
@@ -89,7 +74,7 @@ void ResultLine::tellAgain()
         reader.announce(resultText());
 }
 
-bool ResultLine::display(const Resonance &latest)
+bool ResultLine::putResult(const Resonance &latest)
 {
     noResult.clear();
     const bool same = showing(latest);
@@ -100,6 +85,15 @@ bool ResultLine::display(const Resonance &latest)
     return true;
 }
 
+bool ResultLine::putReason(const QString &why)
+{
+    const bool shown = result.has_value();
+    const bool newReason = std::exchange(noResult, why) != why;
+    result.reset();
+    line.setText(QString());
+    return shown || newReason;
+}
+
 // Every move over the drawing computes again: only a new text is shown and
 // announced.
 bool ResultLine::showing(const Resonance &latest) const
@@ -108,29 +102,6 @@ bool ResultLine::showing(const Resonance &latest) const
            && (result->frequency == latest.frequency
                || FrequencyText(result->frequency, decimalPoint())
                       == FrequencyText(latest.frequency, decimalPoint()));
-}
-
-void ResultLine::setResistance(double resistanceOhms)
-{
-    ohms = resistanceOhms;
-}
-
-void ResultLine::setTuning(const std::optional<TuningCapacitor> &capacitor)
-{
-    tuningCapacitor = capacitor;
-}
-
-void ResultLine::useSolved(Quantity field)
-{
-    solved = field;
-    lastGiven = field;
-}
-
-void ResultLine::usePart(Quantity field)
-{
-    lastGiven = field;
-    if (solved == field)
-        solved.reset();
 }
 
 bool ResultLine::eventFilter(QObject *watched, QEvent *event)
@@ -187,11 +158,13 @@ void ResultLine::copyTable()
     if (!hasResult())
         return;
     const QString point = decimalPoint();
-    const bool inductance = lastGiven.value_or(Quantity::Inductance) == Quantity::Inductance;
+    const std::optional<TuningCapacitor> &capacitor = tank.tuning();
+    const bool inductance = tank.lastGiven().value_or(Quantity::Inductance) == Quantity::Inductance;
     const QString text =
-        tuningCapacitor
-            ? TuningTable(*tuningCapacitor, result->inductance, point)
-            : StandardValuesTable(inductance ? Quantity::Inductance : Quantity::Capacitance, series,
+        capacitor
+            ? TuningTable(*capacitor, result->inductance, point)
+            : StandardValuesTable(inductance ? Quantity::Inductance : Quantity::Capacitance,
+                                  tank.series(),
                                   inductance ? result->inductance : result->capacitance,
                                   inductance ? result->capacitance : result->inductance, point);
     // Values of one sign but negative give a result, and no table.
@@ -200,8 +173,8 @@ void ResultLine::copyTable()
         return;
     }
     QGuiApplication::clipboard()->setText(text);
-    reader.announce(tuningCapacitor ? tr("Copied the tuning table")
-                                    : tr("Copied the table of standard values"));
+    reader.announce(capacitor ? tr("Copied the tuning table")
+                              : tr("Copied the table of standard values"));
 }
 
 void ResultLine::copyText(const QString &text)
@@ -226,8 +199,7 @@ QString ResultLine::resultText() const
 
 FigureSource ResultLine::figureSource() const
 {
-    return {result->inductance, result->capacitance, result->frequency, series, ohms, solved,
-            tuningCapacitor};
+    return tank.figureSource(*result);
 }
 
 QString ResultLine::decimalPoint() const

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "calculator/quantity.h"
 #include "calculator/resonance.h"
-#include "calculator/tuning_range.h"
 
 #include <QObject>
+#include <QString>
 
 #include <optional>
 
@@ -15,12 +14,16 @@ class QPoint;
 class QString;
 class QWidget;
 class ScreenReader;
-enum class Series;
+class Tank;
+
+// Whether a new result, or a new reason for none, is heard as it is shown:
+// not where the caller tells it with news of its own.
+enum class Telling { Heard, Quiet };
 
 // The result line and all that reads its result: the text it shows, its
 // tooltip with the result's figures and what they are computed from (the
-// tank's series resistance among them), its menu of copies, and the window's
-// commands that the menu holds (Copy, Copy in hertz, Copy details, Copy
+// values the result came from and the rest of the tank), its menu of
+// copies, and the window's commands that the menu holds (Copy, Copy in hertz, Copy details, Copy
 // table, Ctrl+R), Ctrl+I and the key that opens the menu, which it adds to
 // the window.
 // Before the first result, each command that reads it says that there is
@@ -30,8 +33,7 @@ class ResultLine : public QObject
     Q_OBJECT
 
 public:
-    // The figures follow the series that `series` holds when they are built.
-    ResultLine(QWidget &window, Label &line, ScreenReader &reader, const Series &series);
+    ResultLine(QWidget &window, Label &line, ScreenReader &reader, const Tank &tank);
 
     // The command that Ctrl+C gives without a selection.
     QAction *copyCommand() const { return copy; }
@@ -39,31 +41,15 @@ public:
     // series resistance.
     QAction *resistanceCommand() const { return resistance; }
 
-    // Shows a new result, and has it announced where its text is new.
-    void show(const Resonance &latest);
+    // Shows the result of the tank's values in use, or empties the line and
+    // gives the reason in its tooltip where they give none; a new text or
+    // reason is heard as `telling` says.
+    void showInUse(Telling telling);
+    // Whether the line shows what the values in use give already: the same
+    // result's text, or no result for the same reason.
+    bool showsInUse() const;
     // The result shown, announced again; or why there is none.
     void tellAgain();
-    // Whether the line shows this result's text already.
-    bool showing(const Resonance &latest) const;
-    // Whether the line is empty for this reason already.
-    bool showingNone(const QString &why) const { return !result && noResult == why; }
-    // The same for a caller that tells the result with news of its own.
-    void showQuietly(const Resonance &latest);
-    // The values in use give no result, for the reason given: the line is
-    // emptied, its tooltip gives the reason, and a new reason is heard.
-    void showNone(const QString &why);
-    void showNoneQuietly(const QString &why);
-
-    // The tank's whole series resistance in ohms, 0 for none.
-    void setResistance(double ohms);
-    // The tuning capacitor, kept while the window is open; none clears it.
-    void setTuning(const std::optional<TuningCapacitor> &capacitor);
-    const std::optional<TuningCapacitor> &tuning() const { return tuningCapacitor; }
-    // The field of this quantity holds a solved value now, or a part: while
-    // a solved value is in use the figures name the standard parts nearest
-    // to it.
-    void useSolved(Quantity field);
-    void usePart(Quantity field);
 
 protected:
     // The tooltip, built when it is shown.
@@ -75,10 +61,10 @@ private:
     void popUpMenu(const QPoint &at);
     // Whether there is a result to read; where not, says so.
     bool hasResult();
-    // Whether the line's text is new.
-    bool display(const Resonance &latest);
-    // Whether the reason is new.
-    bool displayNone(const QString &why);
+    // Each returns whether the line's text, or the reason, is new.
+    bool putResult(const Resonance &latest);
+    bool putReason(const QString &why);
+    bool showing(const Resonance &latest) const;
 
     void copyResult();
     void copyInHertz();
@@ -96,22 +82,17 @@ private:
 
     Label &line;
     ScreenReader &reader;
+    const Tank &tank;
     QAction *copy;
     QAction *hertz;
     QAction *details;
     QAction *tell;
     QAction *resistance;
     QAction *menuKey;
-    const Series &series;
     QAction *table;
     // Freq, with the values in use that it was computed from; none before
     // the first result.
     std::optional<Resonance> result;
     // Why the line is empty, where the latest values gave no result.
     QString noResult;
-    // The tank's series resistance, 0 for none.
-    double ohms = 0;
-    std::optional<Quantity> solved;
-    std::optional<TuningCapacitor> tuningCapacitor;
-    std::optional<Quantity> lastGiven;
 };

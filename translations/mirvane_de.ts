@@ -218,6 +218,25 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
     </message>
 </context>
 <context>
+    <name>FieldMenu</name>
+    <message>
+        <source>Solve from a frequency…</source>
+        <translation>Aus einer Frequenz bestimmen…</translation>
+    </message>
+    <message>
+        <source>Tuning range…</source>
+        <translation>Abstimmbereich…</translation>
+    </message>
+    <message>
+        <source>Open the field&apos;s menu</source>
+        <translation>Menü des Feldes öffnen</translation>
+    </message>
+    <message>
+        <source>Standard values</source>
+        <translation>Normreihe</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyEntry</name>
     <message>
         <source>Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga</source>
@@ -267,24 +286,8 @@ oder m, und drücken Sie die Eingabetaste. Die Tasten beschreibt mirvane(1).</tr
         <translation>Berechnen</translation>
     </message>
     <message>
-        <source>Solve from a frequency…</source>
-        <translation>Aus einer Frequenz bestimmen…</translation>
-    </message>
-    <message>
-        <source>Standard values</source>
-        <translation>Normreihe</translation>
-    </message>
-    <message>
-        <source>Open the field&apos;s menu</source>
-        <translation>Menü des Feldes öffnen</translation>
-    </message>
-    <message>
         <source>Tell the keys</source>
         <translation>Die Tasten ansagen</translation>
-    </message>
-    <message>
-        <source>Tuning range…</source>
-        <translation>Abstimmbereich…</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,25 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
     </message>
 </context>
 <context>
+    <name>FieldMenu</name>
+    <message>
+        <source>Solve from a frequency…</source>
+        <translation>Résoudre à partir d’une fréquence…</translation>
+    </message>
+    <message>
+        <source>Tuning range…</source>
+        <translation>Plage d’accord…</translation>
+    </message>
+    <message>
+        <source>Open the field&apos;s menu</source>
+        <translation>Ouvrir le menu du champ</translation>
+    </message>
+    <message>
+        <source>Standard values</source>
+        <translation>Série normalisée</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyEntry</name>
     <message>
         <source>Target frequency, e.g. 455k: m milli, k or K kilo, M mega, G giga</source>
@@ -267,24 +286,8 @@ puis appuyez sur Entrée. Les touches sont décrites dans mirvane(1).</translati
         <translation>Calculer</translation>
     </message>
     <message>
-        <source>Solve from a frequency…</source>
-        <translation>Résoudre à partir d’une fréquence…</translation>
-    </message>
-    <message>
-        <source>Standard values</source>
-        <translation>Série normalisée</translation>
-    </message>
-    <message>
-        <source>Open the field&apos;s menu</source>
-        <translation>Ouvrir le menu du champ</translation>
-    </message>
-    <message>
         <source>Tell the keys</source>
         <translation>Annoncer les touches</translation>
-    </message>
-    <message>
-        <source>Tuning range…</source>
-        <translation>Plage d’accord…</translation>
     </message>
 </context>
 <context>

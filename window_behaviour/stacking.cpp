@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -33,10 +34,10 @@ constexpr std::uint32_t FromApplication = 1;
 
 } // namespace
 
-Stacking::Stacking(QWidget &watched, const bool &onTop)
+Stacking::Stacking(QWidget &watched, Wish wished)
     : QObject(&watched)
     , window(watched)
-    , onTopWish(onTop)
+    , wish(std::move(wished))
 {
     // The offscreen platform answers for X11 too, even on a display, but
     // with no XCB connection: its windows are none of the X server's.
@@ -67,7 +68,7 @@ void Stacking::place(const QRect &pixels)
 {
     window.move(pixels.topLeft());
     window.resize(pixels.size());
-    const Band band = wanted();
+    const Band band = wish();
 
     Qt::WindowFlags flags = window.windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, band == Band::TopMost);
@@ -104,7 +105,7 @@ bool Stacking::nativeEventFilter(const QByteArray &eventType, void *message, qin
         // A new window manager answers nothing that was asked of none or of
         // the one before; it reads the layer from what the last one recorded.
         answerPending = false;
-        ask(wanted());
+        ask(wish());
     }
     return false;
 }
@@ -156,17 +157,12 @@ void Stacking::ask(Band band)
     answerPending = true;
 }
 
-Band Stacking::wanted() const
-{
-    return onTopWish ? Band::TopMost : Band::Normal;
-}
-
 void Stacking::follow(Band band)
 {
     if (answerPending) {
-        answerPending = band != wanted();
+        answerPending = band != wish();
         return;
     }
-    if (band != wanted())
+    if (band != wish())
         emit bandChanged(band);
 }

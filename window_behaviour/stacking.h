@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 
 class QRect;
 class QWidget;
@@ -28,8 +29,10 @@ class Stacking : public QObject, public QAbstractNativeEventFilter
     Q_OBJECT
 
 public:
-    // The wish is the window's own on-top state, which Stacking only reads.
-    Stacking(QWidget &window, const bool &onTop);
+    // The layer wished for is its owner's, which Stacking asks for whenever
+    // it needs it.
+    using Wish = std::function<Band()>;
+    Stacking(QWidget &window, Wish wish);
 
     // Places the window at `pixels` in the layer wished for, and shows it if
     // it is hidden, without making it the active window.
@@ -45,12 +48,11 @@ signals:
 private:
     bool managed() const;
     Band managersBand() const;
-    Band wanted() const;
     void ask(Band band);
     void follow(Band band);
 
     QWidget &window;
-    const bool &onTopWish;
+    const Wish wish;
     // Between a request and the window manager's answer, the layer it
     // records is the one from before the request, not a change of its own.
     bool answerPending = false;
