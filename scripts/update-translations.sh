@@ -3,9 +3,9 @@
 # translatable text of the sources is in each translations/*.ts, new ones
 # unfinished, and those no longer in the sources are dropped. A translation
 # whose text has moved to another class (another context) is carried over to
-# it as finished, since the words are the same; lupdate alone carries it over
-# but marks it unfinished, as it does the guesses from similar texts, which
-# stay unfinished for a translator to review.
+# it, its words kept, but left unfinished for a translator to review: the same
+# words may read differently in their new place. The guesses that lupdate
+# makes from similar texts stay unfinished in the same way.
 #
 #   bash scripts/update-translations.sh [DIR]   (translations/ by default)
 #
@@ -31,23 +31,8 @@ import xml.etree.ElementTree as ET
 
 path = sys.argv[1]
 tree = ET.parse(path)
-messages = [m for c in tree.getroot().iter("context") for m in c.iter("message")]
-
-def key(message):
-    return (message.findtext("source"), message.findtext("comment"))
-
-# What translators wrote, finished or kept from a vanished text.
-written = {}
-for message in messages:
-    translation = message.find("translation")
-    if translation is not None and translation.get("type") in (None, "vanished", "obsolete"):
-        written.setdefault(key(message), set()).add(translation.text or "")
-for message in messages:
-    translation = message.find("translation")
-    if (translation is not None and translation.get("type") == "unfinished"
-            and translation.text and translation.text in written.get(key(message), ())):
-        del translation.attrib["type"]
-# Once carried over, what no source uses any more is of no use to anyone.
+# lupdate has carried a moved text's translation over, unfinished; what no
+# source uses any more is then of no use to anyone.
 for context in list(tree.getroot().iter("context")):
     for message in list(context.iter("message")):
         translation = message.find("translation")
