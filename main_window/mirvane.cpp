@@ -241,7 +241,6 @@ void Mirvane::CT_GotFocus()
     CT->setText(QString());
 }
 
-// An entry typed in place of the quantity has letters of its own.
 std::optional<QString> Mirvane::Field_Change(Field *field, const QString &Text)
 {
     std::optional<QString> rewritten = field->takeUnitLetter(Text);
