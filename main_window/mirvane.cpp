@@ -2,7 +2,6 @@
 
 #include "calculator/decimal_separator.h"
 #include "calculator/frequency.h"
-#include "calculator/leading_number.h"
 #include "calculator/quantity.h"
 #include "calculator/resonance.h"
 #include "calculator/standard_values.h"
@@ -20,9 +19,8 @@
 #include "main_window/result_line.h"
 #include "main_window/screen_reader.h"
 #include "main_window/tuning_entry.h"
-#include "settings/number_text.h"
-#include "settings/settings_store.h"
 #include "settings/twips.h"
+#include "settings/window_settings.h"
 #include "window_behaviour/drag_window.h"
 #include "window_behaviour/stacking.h"
 
@@ -36,13 +34,6 @@
 
 #include <algorithm>
 #include <functional>
-
-namespace {
-
-constexpr QStringView Application = u"Mirvane";
-constexpr QStringView Section = u"Setari";
-
-} // namespace
 
 Mirvane::Mirvane(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -489,21 +480,13 @@ void Mirvane::FollowBand(Band band)
 
 void Mirvane::Incarca()
 {
-    const QByteArray store = ReadSettingsText(Application);
+    const WindowSettings saved = ReadWindowSettings();
     const float acrossTwips = TwipsPerPixelX(*this);
     const float downTwips = TwipsPerPixelY(*this);
-    const double top = LeadingNumber(ReadSetting(store, Section, u"Top", QStringLiteral("0")));
-    const double left = LeadingNumber(ReadSetting(store, Section, u"left", QStringLiteral("0")));
-    move(EdgePixels(EdgeTwips(left, acrossTwips), acrossTwips, width()),
-         EdgePixels(EdgeTwips(top, downTwips), downTwips, height()));
-
-    StandardSeries = SeriesNamed(ReadSetting(store, Section, u"Series", QString()));
-
-    // An absent edge reads as the text "0", but an absent OnTop means
-    // top-most, a state of its own rather than a text: the entry is looked up
-    // as it is, and only a present one is read as a number.
-    const std::optional<QString> onTop = IniValue(store, Section, u"OnTop");
-    OnTopFlag = !onTop || LeadingNumber(*onTop) != 0;
+    move(EdgePixels(EdgeTwips(saved.left, acrossTwips), acrossTwips, width()),
+         EdgePixels(EdgeTwips(saved.top, downTwips), downTwips, height()));
+    StandardSeries = saved.series;
+    OnTopFlag = saved.onTop;
     if (OnTopFlag)
         TopMost();
     else
@@ -512,13 +495,8 @@ void Mirvane::Incarca()
 
 void Mirvane::Salveaza()
 {
-    // One write for all the entries, so that two windows closing at once
-    // leave the entries of one of them rather than a mixture.
-    WriteSettings(Application, Section,
-                  {{QStringLiteral("Top"), NumberText(TopTwips())},
-                   {QStringLiteral("Left"), NumberText(LeftTwips())},
-                   {QStringLiteral("OnTop"), NumberText(OnTopFlag ? -1 : 0)},
-                   {QStringLiteral("Series"), SeriesName(StandardSeries).toString()}});
+    WriteWindowSettings(
+        {.top = TopTwips(), .left = LeftTwips(), .onTop = OnTopFlag, .series = StandardSeries});
 }
 
 void Mirvane::Calculeaza()
