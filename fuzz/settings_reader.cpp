@@ -9,6 +9,7 @@
 #include "settings/number_text.h"
 #include "settings/settings_store.h"
 #include "settings/twips.h"
+#include "settings/window_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,11 +37,11 @@ QString StorePath;
     std::abort();
 }
 
-// What the window makes of an edge entry: its pixel position, for a window
+// What the window makes of a stored edge: its pixel position, for a window
 // of `extent` pixels across or down.
-int PixelsOf(const QString &value, int extent)
+int PixelsOf(float twips, int extent)
 {
-    return EdgePixels(EdgeTwips(LeadingNumber(value), TwipsPerPixel96), TwipsPerPixel96, extent);
+    return EdgePixels(EdgeTwips(twips, TwipsPerPixel96), TwipsPerPixel96, extent);
 }
 
 QString CheckedEntry(const QByteArray &ini, QStringView key)
@@ -78,18 +79,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         store.write(reinterpret_cast<const char *>(data), qint64(size));
     }
     const QByteArray ini = ReadSettingsText(Application);
-    const QString top = CheckedEntry(ini, u"Top");
-    const QString left = CheckedEntry(ini, u"left");
+    CheckedEntry(ini, u"Top");
+    CheckedEntry(ini, u"left");
     CheckedEntry(ini, u"OnTop");
+    const WindowSettings saved = WindowSettingsFrom(ini);
     // The window's rectangle at the restored place, 366 x 202 pixels, as the
     // window computes with it when it places itself.
-    const QRect window(QPoint(PixelsOf(left, 366), PixelsOf(top, 202)), QSize(366, 202));
+    const QRect window(QPoint(PixelsOf(saved.left, 366), PixelsOf(saved.top, 202)),
+                       QSize(366, 202));
     if (window.width() != 366 || window.height() != 202)
         Fail("the window at the stored place is not of its size", ini);
 
     // The left edge as the window writes it when it closes, at the place
     // that the stored text gave.
-    const float leftTwips = EdgeTwips(LeadingNumber(left), TwipsPerPixel96);
+    const float leftTwips = EdgeTwips(saved.left, TwipsPerPixel96);
     const QString written = NumberText(leftTwips);
     const QByteArray rewritten = IniWithValue(ini, Section, u"Left", written);
     if (ReadSetting(rewritten, Section, u"left", QString()) != written)

@@ -1,7 +1,6 @@
 #include "main_window/mirvane.h"
 
 #include "calculator/frequency.h"
-#include "calculator/leading_number.h"
 #include "calculator/quantity.h"
 #include "calculator/resonance.h"
 #include "calculator/standard_values.h"
@@ -17,8 +16,7 @@
 #include "main_window/pictures_and_fonts.h"
 #include "main_window/result_line.h"
 #include "main_window/screen_reader.h"
-#include "settings/number_text.h"
-#include "settings/settings_store.h"
+#include "settings/window_settings.h"
 #include "window_behaviour/drag_window.h"
 #include "window_behaviour/on_top.h"
 #include "window_behaviour/window_twips.h"
@@ -31,13 +29,6 @@
 
 #include <algorithm>
 #include <functional>
-
-namespace {
-
-constexpr QStringView Application = u"Mirvane";
-constexpr QStringView Section = u"Setari";
-
-} // namespace
 
 Mirvane::Mirvane(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -306,29 +297,18 @@ Field *Mirvane::Other(const Field *field) const
 
 void Mirvane::Incarca()
 {
-    const QByteArray store = ReadSettingsText(Application);
-    const double top = LeadingNumber(ReadSetting(store, Section, u"Top", QStringLiteral("0")));
-    const double left = LeadingNumber(ReadSetting(store, Section, u"left", QStringLiteral("0")));
-    MoveToTwips(*this, left, top);
-
-    InUse->setSeries(SeriesNamed(ReadSetting(store, Section, u"Series", QString())));
-
-    // An absent edge reads as the text "0", but an absent OnTop means
-    // top-most, a state of its own rather than a text: the entry is looked up
-    // as it is, and only a present one is read as a number.
-    const std::optional<QString> onTop = IniValue(store, Section, u"OnTop");
-    Top->Restore(!onTop || LeadingNumber(*onTop) != 0);
+    const WindowSettings saved = ReadWindowSettings();
+    MoveToTwips(*this, saved.left, saved.top);
+    InUse->setSeries(saved.series);
+    Top->Restore(saved.onTop);
 }
 
 void Mirvane::Salveaza()
 {
-    // One write for all the entries, so that two windows closing at once
-    // leave the entries of one of them rather than a mixture.
-    WriteSettings(Application, Section,
-                  {{QStringLiteral("Top"), NumberText(TopTwips(*this))},
-                   {QStringLiteral("Left"), NumberText(LeftTwips(*this))},
-                   {QStringLiteral("OnTop"), NumberText(Top->OnTopFlag() ? -1 : 0)},
-                   {QStringLiteral("Series"), SeriesName(InUse->series()).toString()}});
+    WriteWindowSettings({.top = TopTwips(*this),
+                         .left = LeftTwips(*this),
+                         .onTop = Top->OnTopFlag(),
+                         .series = InUse->series()});
 }
 
 void Mirvane::Calculeaza()
