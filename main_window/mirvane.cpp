@@ -2,7 +2,6 @@
 
 #include "calculator/frequency.h"
 #include "calculator/quantity.h"
-#include "calculator/resonance.h"
 #include "calculator/standard_values.h"
 #include "calculator/tank.h"
 #include "main_window/caret_blink.h"
