@@ -17,7 +17,8 @@ int Probe(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const UserLanguage language;
-    std::fputs(qPrintable(language.Translated("ScreenReader", "Capacitance")), stdout);
+    // The code that the translation gives for its own language.
+    std::fputs(qPrintable(language.Translated("Plural", "en")), stdout);
     return 0;
 }
 
@@ -32,31 +33,31 @@ private slots:
     {
         QTest::addColumn<QString>("languages");
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("spoken"); // the language's code
         QTest::newRow("French") << "fr"
                                 << "C.UTF-8"
-                                << "Capacité";
+                                << "fr";
         QTest::newRow("an unknown language, then French") << "xx:fr"
                                                           << "C.UTF-8"
-                                                          << "Capacité";
+                                                          << "fr";
         QTest::newRow("two unknown, then German") << "xx:yy_ZZ:de_DE"
                                                   << "C.UTF-8"
-                                                  << "Kapazität";
+                                                  << "de";
         QTest::newRow("one without a translation, then German") << "pt_BR:de"
                                                                 << "C.UTF-8"
-                                                                << "Kapazität";
+                                                                << "de";
         QTest::newRow("English first") << "en:fr"
                                        << "C.UTF-8"
-                                       << "Capacitance";
+                                       << "en";
         QTest::newRow("unknown alone") << "xx"
                                        << "C.UTF-8"
-                                       << "Capacitance";
+                                       << "en";
         QTest::newRow("none, under a German locale") << ""
                                                      << "de_DE.UTF-8"
-                                                     << "Kapazität";
+                                                     << "de";
         QTest::newRow("none, under C") << ""
                                        << "C.UTF-8"
-                                       << "Capacitance";
+                                       << "en";
     }
 
     void the_first_known_language_with_a_translation_speaks()

@@ -1,4 +1,5 @@
 #include "calculator/resonance.h"
+#include "calculator/tolerance_band.h"
 
 #include <QTest>
 
@@ -44,23 +45,25 @@ private slots:
         QTest::addColumn<QString>("decimalPoint");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("details");
-        const QString point = QStringLiteral("Reactance of L and of C: 258.2 \u03A9\n"
-                                             "Angular frequency: 2.582 Mrad/s\n"
-                                             "Period: 2.433 \u00B5s\n"
-                                             "Wavelength: 729.5 m, a quarter 182.4 m\n"
-                                             "With E12 parts (\u00B110 %): 373.58 KHz to "
-                                             "456.60 KHz\n"
-                                             "Q 25.8, bandwidth 15.915 KHz");
+        // The band's own text is the tolerance band's test's to write.
+        const auto figures = [](QStringView decimalPoint) {
+            QStringList lines{"Reactance of L and of C: 258.2 \u03A9",
+                              "Angular frequency: 2.582 Mrad/s", "Period: 2.433 \u00B5s",
+                              "Wavelength: 729.5 m, a quarter 182.4 m",
+                              "Q 25.8, bandwidth 15.915 KHz"};
+            lines.replaceInStrings(u".", decimalPoint);
+            const double frequency = ResonanceOf(100 * 1E-6, 1.5 * 1E-9)->frequency;
+            lines.insert(4, ToleranceBandText(Series::E12, frequency, decimalPoint));
+            return lines.join(u'\n');
+        };
         QTest::newRow("point") << "."
-                               << "Computed from 100 uH, 1.5 nF and 10.00 \u03A9\n" + point
+                               << "Computed from 100 uH, 1.5 nF and 10.00 \u03A9\n" + figures(u".")
                                << "Computed from 100 uH, 1.5 nF and 10.00 \u03A9\n410.94 KHz\n"
-                                      + point;
-        QString comma = point;
-        comma.replace(u'.', u',');
+                                      + figures(u".");
         QTest::newRow("comma") << ","
-                               << "Computed from 100 uH, 1,5 nF and 10,00 \u03A9\n" + comma
+                               << "Computed from 100 uH, 1,5 nF and 10,00 \u03A9\n" + figures(u",")
                                << "Computed from 100 uH, 1,5 nF and 10,00 \u03A9\n410,94 KHz\n"
-                                      + comma;
+                                      + figures(u",");
     }
 
     void the_texts_of_a_result()

@@ -184,7 +184,8 @@ private slots:
         QCOMPARE(QualityText(100, frequency, resistance, decimalPoint), text);
     }
 
-    // The lines after those of TankFigures, for 100 uH and a capacitance.
+    // The lines after those of TankFigures, for 100 uH and a capacitance, but
+    // for the tolerance band's, which comes second.
     void all_figures_data()
     {
         QTest::addColumn<double>("capacitance");
@@ -195,27 +196,21 @@ private slots:
         const std::optional<double> noResistance;
         const std::optional<Quantity> notSolved;
         const double solvedFor455k = 1 / ((TwoPi * 455E3) * (TwoPi * 455E3) * 100E-6);
-        QTest::newRow("typed values")
-            << 10 * 1E-9 << Series::E12 << noResistance << notSolved
-            << QStringList{"Wavelength: 1.884 km, a quarter 470.9 m",
-                           "With E12 parts (\u00B110 %): 144.69 KHz to 176.84 KHz"};
+        QTest::newRow("typed values") << 10 * 1E-9 << Series::E12 << noResistance << notSolved
+                                      << QStringList{"Wavelength: 1.884 km, a quarter 470.9 m"};
         QTest::newRow("a resistance set")
             << 10 * 1E-9 << Series::E24 << std::optional(10.0) << notSolved
             << QStringList{"Wavelength: 1.884 km, a quarter 470.9 m",
-                           "With E24 parts (\u00B15 %): 151.58 KHz to 167.53 KHz",
                            "Q 10.0, bandwidth 15.915 KHz"};
         QTest::newRow("C solved, a resistance set")
             << solvedFor455k << Series::E12 << std::optional(10.0)
             << std::optional(Quantity::Capacitance)
-            << QStringList{"Wavelength: 658.9 m, a quarter 164.7 m",
-                           "With E12 parts (\u00B110 %): 413.64 KHz to 505.56 KHz",
-                           "Q 28.6, bandwidth 15.915 KHz", "Nearest E12 part, 1.2 nF: 459.44 KHz",
+            << QStringList{"Wavelength: 658.9 m, a quarter 164.7 m", "Q 28.6, bandwidth 15.915 KHz",
+                           "Nearest E12 part, 1.2 nF: 459.44 KHz",
                            "1.2 nF and 22 pF in parallel: 455.29 KHz"};
         QTest::newRow("L solved") << 1.2 * 1E-9 << Series::E12 << noResistance
                                   << std::optional(Quantity::Inductance)
                                   << QStringList{"Wavelength: 652.5 m, a quarter 163.1 m",
-                                                 "With E12 parts (\u00B110 %): 417.67 KHz to "
-                                                 "510.49 KHz",
                                                  "Nearest E12 part, 100 uH: 459.44 KHz"};
     }
 
@@ -232,6 +227,7 @@ private slots:
             ResultFigures({inductance, capacitance, frequency, series, resistance, solved}, u".");
         const QStringList tank = TankFigures(inductance, capacitance, frequency, u".");
         QCOMPARE(figures.mid(0, tank.size()), tank);
+        lines.insert(1, ToleranceBandText(series, frequency, u"."));
         QCOMPARE(figures.mid(tank.size()), lines);
     }
 };

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "calculator/resonance.h"
 #include "main_window/label.h"
 #include "main_window/mirvane.h"
 
@@ -341,20 +342,18 @@ private slots:
         typeInto(CT, "1.5n");
         QTest::keyClick(CT, Qt::Key_Return);
         QCOMPARE(FL->text(), QStringLiteral("410.94 KHz"));
-        const QString figures = QStringLiteral("Reactance of L and of C: 258.2 \u03A9\n"
-                                               "Angular frequency: 2.582 Mrad/s\n"
-                                               "Period: 2.433 \u00B5s\n"
-                                               "Wavelength: 729.5 m, a quarter 182.4 m\n"
-                                               "With E12 parts (\u00B110 %): 373.58 KHz to "
-                                               "456.60 KHz");
-        QCOMPARE(toolTipOf(FL), "Computed from 100 uH and 1.5 nF\n" + figures);
+        const FigureSource result = resultOf(100 * 1E-6, 1.5 * 1E-9);
+        QCOMPARE(toolTipOf(FL), ResonanceSummary(result, u"."));
+        QVERIFY(holdsBand(toolTipOf(FL), result));
 
         QClipboard *clipboard = QApplication::clipboard();
         clickEntry(resultMenuEntries().value(1));
         QCOMPARE(clipboard->text(), QStringLiteral("410936.2960"));
         clickEntry(resultMenuEntries().value(2));
         // What the result was computed from comes first, as the tooltip has it.
-        QCOMPARE(clipboard->text(), "Computed from 100 uH and 1.5 nF\n410.94 KHz\n" + figures);
+        QCOMPARE(clipboard->text(), ResonanceDetails(result, u"."));
+        QVERIFY(clipboard->text().startsWith(toolTipOf(FL).section(u'\n', 0, 0) + u'\n'));
+        QVERIFY(holdsBand(clipboard->text(), result));
 
         // Twice L and half C: the same frequency, another reactance.
         typeInto(LT, "200u");

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "calculator/resonance.h"
 #include "main_window/mirvane.h"
 #include "settings/settings_store.h"
 
@@ -54,15 +55,9 @@ private slots:
         QTest::keyClick(CT, Qt::Key_Return);
         hoverCompute();
         QCOMPARE(FL->text(), "159" + point + "15 KHz");
-        QStringList figures{"Computed from 100 uH, 10 nF and 1.500 \u03A9",
-                            "Reactance of L and of C: 100.0 \u03A9",
-                            "Angular frequency: 1.000 Mrad/s",
-                            "Period: 6.283 \u00B5s",
-                            "Wavelength: 1.884 km, a quarter 470.9 m",
-                            "With E12 parts (\u00B110 %): 144.69 KHz to 176.84 KHz",
-                            "Q 66.7, bandwidth 2.3873 KHz"};
-        figures.replaceInStrings(QStringLiteral("."), point);
-        QCOMPARE(toolTipOf(FL), figures.join(u'\n'));
+        const FigureSource result = resultOf(100 * 1E-6, 10 * 1E-9, 1.5);
+        QCOMPARE(toolTipOf(FL), ResonanceSummary(result, point));
+        QVERIFY(holdsBand(toolTipOf(FL), result, point));
         clickEntry(resultMenuEntries().value(1));
         QCOMPARE(QApplication::clipboard()->text(), "159154" + point + "9431");
         // A target frequency is read as the fields read numbers.

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "calculator/resonance.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -152,14 +154,9 @@ private slots:
         typeInto(LT, "100u");
         typeInto(CT, "1.5n");
         QTest::keyClick(CT, Qt::Key_Return);
-        const QString figures = QStringLiteral("410.94 KHz\n"
-                                               "Computed from 100 uH and 1.5 nF\n"
-                                               "Reactance of L and of C: 258.2 \u03A9\n"
-                                               "Angular frequency: 2.582 Mrad/s\n"
-                                               "Period: 2.433 \u00B5s\n"
-                                               "Wavelength: 729.5 m, a quarter 182.4 m\n"
-                                               "With E12 parts (\u00B110 %): 373.58 KHz to "
-                                               "456.60 KHz");
+        const FigureSource result = resultOf(100 * 1E-6, 1.5 * 1E-9);
+        const QString figures = "410.94 KHz\n" + ResonanceSummary(result, u".");
+        QVERIFY(holdsBand(figures, result));
         for (QLineEdit *field : {LT, CT}) {
             QTest::keyClick(screen(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), field);

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "calculator/resonance.h"
 #include "main_window/mirvane.h"
 #include "tests/separator_rows.h"
 
@@ -50,12 +51,9 @@ private slots:
         QCOMPARE(news(), in("5.6 nanofarads, 54.91 KHz"));
         QVERIFY(CT->accessibleDescription().startsWith(in("In use: 5.6 nF")));
         QCOMPARE(toolTipOf(CT), in("In use: 5.6 nF"));
-        const QString figures = in("Reactance of L and of C: 517.5 \u03A9\n"
-                                   "Angular frequency: 345.0 krad/s\n"
-                                   "Period: 18.21 \u00B5s\n"
-                                   "Wavelength: 5.459 km, a quarter 1.365 km\n"
-                                   "With E12 parts (\u00B110 %): 49.922 KHz to 61.015 KHz");
-        QCOMPARE(toolTipOf(FL), in("Computed from 1.5 mH and 5.6 nF\n") + figures);
+        const FigureSource result = resultOf(1.5 * 1E-3, 5.6 * 1E-9);
+        QCOMPARE(toolTipOf(FL), ResonanceSummary(result, separator));
+        QVERIFY(holdsBand(toolTipOf(FL), result, separator));
         QTest::keyClick(CT, Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(news(), in("54.91 KHz\n") + toolTipOf(FL));
         const QList<QAction *> copies = resultMenuEntries();
@@ -63,8 +61,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), in("54913.67241"));
         QCOMPARE(news(), in("Copied 54913.67241"));
         clickEntry(resultMenuEntries().value(2));
-        QCOMPARE(QApplication::clipboard()->text(),
-                 in("Computed from 1.5 mH and 5.6 nF\n54.91 KHz\n") + figures);
+        QCOMPARE(QApplication::clipboard()->text(), ResonanceDetails(result, separator));
         QTest::keyClick(CT, Qt::Key_End);
         QTest::keyClick(CT, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(news(), in("Copied 54.91 KHz"));

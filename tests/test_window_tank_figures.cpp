@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "calculator/tolerance_band.h"
 #include "main_window/mirvane.h"
 
 #include <QAccessible>
@@ -315,10 +316,10 @@ private slots:
         QTest::keyClick(CT, Qt::Key_F, Qt::ControlModifier);
         QTest::keyClicks(CT, "455k");
         QTest::keyClick(CT, Qt::Key_Return);
-        QCOMPARE(figures().value(4), "With E12 parts (\u00B110 %): 413.64 KHz to 505.56 KHz");
+        QCOMPARE(figures().value(4), ToleranceBandText(Series::E12, 455E3, u"."));
         chooseSeries(QStringLiteral("E24"));
         const QStringList lines = figures();
-        QCOMPARE(lines.value(4), "With E24 parts (\u00B15 %): 433.33 KHz to 478.95 KHz");
+        QCOMPARE(lines.value(4), ToleranceBandText(Series::E24, 455E3, u"."));
         QVERIFY(lines.value(5).startsWith(u"Nearest E24 part, "));
         QCOMPARE(FL->text(), QStringLiteral("455.00 KHz"));
     }

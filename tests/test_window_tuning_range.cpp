@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "calculator/tuning_range.h"
 #include "main_window/mirvane.h"
 
 #include <QApplication>
@@ -18,10 +19,7 @@ class TestWindowTuningRange : public WindowFixture
 private:
     static inline const QString CapacitorHint = QStringLiteral("e.g. 10-365p+15p");
     static inline const QString BandHint = QStringLiteral("e.g. 530k-1700k");
-    static inline const QString TuningLine =
-        QStringLiteral("Tuning 4\u201320 pF with 2 pF stray: 107.30 MHz to 205.47 MHz");
-    static inline const QString CoilLine =
-        QStringLiteral("With E12 coils (\u00B110 %): 102.31 MHz to 216.58 MHz");
+    static constexpr TuningCapacitor Capacitor{4 * 1E-12, 20 * 1E-12, 2 * 1E-12};
 
     // Ctrl+B in the field, the text typed and Return.
     void tune(QLineEdit *field, const QString &keys, const QString &hint)
@@ -66,20 +64,23 @@ private slots:
         typeInto(CT, "22p");
         QTest::keyClick(CT, Qt::Key_Return);
         QCOMPARE(FL->text(), QStringLiteral("107.30 MHz"));
-        QVERIFY(!figures().contains(TuningLine));
+        // The band and the coils' band with the L in use, as the calculator
+        // writes them.
+        const QStringList tuning = TuningLines(Capacitor, 0.1 * 1E-6, Series::E12, u".");
+        QCOMPARE(tuning.size(), 2);
+        QVERIFY(!figures().contains(tuning.value(0)));
 
         tune(CT, "4-20p+2p", CapacitorHint);
         QCOMPARE(CT->text(), QStringLiteral("22 pF"));
         QCOMPARE(CT->placeholderText(), QString());
         QCOMPARE(news(), QStringLiteral("Tuning capacitor 4\u201320 pF with 2 pF stray"));
         QStringList lines = figures();
-        QVERIFY(lines.contains(TuningLine));
-        QCOMPARE(lines.value(lines.indexOf(TuningLine) + 1), CoilLine);
+        QVERIFY(lines.contains(tuning.value(0)));
+        QCOMPARE(lines.value(lines.indexOf(tuning.value(0)) + 1), tuning.value(1));
 
         typeInto(LT, "1u");
         QTest::keyClick(LT, Qt::Key_Return);
-        QVERIFY(figures().contains(
-            QStringLiteral("Tuning 4\u201320 pF with 2 pF stray: 33.932 MHz to 64.975 MHz")));
+        QVERIFY(figures().contains(TuningLines(Capacitor, 1E-6, Series::E12, u".").value(0)));
 
         tune(CT, "0", CapacitorHint);
         QCOMPARE(news(), QStringLiteral("No tuning capacitor"));

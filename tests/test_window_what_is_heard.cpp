@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "calculator/resonance.h"
 #include "main_window/mirvane.h"
 #include "settings/settings_store.h"
 
@@ -571,14 +572,9 @@ private slots:
         QTest::addColumn<QString>("told");
         QTest::newRow("Copy") << 0 << "Copied 159.15 KHz";
         QTest::newRow("Copy in hertz") << 1 << "Copied 159154.9431";
-        QTest::newRow("Copy details") << 2
-                                      << "Copied Computed from 100 uH and 10 nF\n"
-                                         "159.15 KHz\n"
-                                         "Reactance of L and of C: 100.0 \u03A9\n"
-                                         "Angular frequency: 1.000 Mrad/s\n"
-                                         "Period: 6.283 \u00B5s\n"
-                                         "Wavelength: 1.884 km, a quarter 470.9 m\n"
-                                         "With E12 parts (\u00B110 %): 144.69 KHz to 176.84 KHz";
+        const FigureSource result = resultOf(100 * 1E-6, 10 * 1E-9);
+        QVERIFY(holdsBand(ResonanceDetails(result, u"."), result));
+        QTest::newRow("Copy details") << 2 << "Copied " + ResonanceDetails(result, u".");
     }
 
     // Heard with what is copied, as Ctrl+C is.

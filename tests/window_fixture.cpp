@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "calculator/resonance.h"
+#include "calculator/tolerance_band.h"
 #include "main_window/mirvane.h"
 #include "settings/settings_store.h"
 
@@ -146,6 +148,21 @@ void WindowFixture::chooseSeries(const QString &name)
             entry->trigger();
     }
     menu->close();
+}
+
+FigureSource WindowFixture::resultOf(double inductance, double capacitance,
+                                     std::optional<double> resistance)
+{
+    const std::optional<Resonance> resonance = ResonanceOf(inductance, capacitance);
+    return {inductance,  capacitance, resonance ? resonance->frequency : 0.0,
+            Series::E12, resistance,  std::nullopt};
+}
+
+bool WindowFixture::holdsBand(const QString &text, const FigureSource &result,
+                              QStringView decimalPoint)
+{
+    return text.split(u'\n').contains(
+        ToleranceBandText(result.series, result.frequency, decimalPoint));
 }
 
 void WindowFixture::init()

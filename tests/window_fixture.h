@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculator/result_figures.h"
+
 #include <QList>
 #include <QObject>
 
@@ -61,6 +63,15 @@ protected:
     QMenu *fieldMenu(QLineEdit *field);
     // The series of that name in a field's menu of standard values.
     void chooseSeries(const QString &name);
+    // A result from L and C in henries and farads, as the window computes
+    // it with the E12 series that a new run starts with, for the calculator
+    // to write the figures that the window should show (ResonanceSummary,
+    // ResonanceDetails).
+    static FigureSource resultOf(double inductance, double capacitance,
+                                 std::optional<double> resistance = std::nullopt);
+    // Whether TEXT, a line each, holds the tolerance band of that result.
+    static bool holdsBand(const QString &text, const FigureSource &result,
+                          QStringView decimalPoint = u".");
 
     std::unique_ptr<QTemporaryDir> config;
     std::unique_ptr<Mirvane> window;

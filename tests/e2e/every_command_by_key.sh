@@ -18,14 +18,6 @@ clear_clipboard() {
     wait_until 10 "the clipboard to hold \"before\"" clipboard_is before
 }
 
-# Orca has said an utterance that begins with TEXT, its lines as blanks.
-spoke_beginning() {
-    local log said
-    log=$(squeezed <"$WORK/orca.log" 2>/dev/null) || return 1
-    said=$(printf '%s' "$1" | squeezed)
-    [[ $log == *"SPEECH OUTPUT: '$said"* ]]
-}
-
 start_desktop
 start_accessibility_bus
 start_orca

@@ -389,11 +389,31 @@ details_hold() {
     timeout "$(scaled 2)" xclip -o -selection clipboard 2>/dev/null | grep -qxF "$1"
 }
 
-# expect_details LINE: Copy details, the third entry of the result line's
-# menu, gives a line that is LINE.
-expect_details() {
+# The one line of the details with a percentage, the tolerance band's, names
+# the series.
+details_hold_band_of() {
+    local band
+    band=$(timeout "$(scaled 2)" xclip -o -selection clipboard 2>/dev/null | grep -F "%") ||
+        return 1
+    [[ $band != *$'\n'* && $band == *"$1 "* ]]
+}
+
+# Copy details, the third entry of the result line's menu.
+copy_details() {
     open_result_menu
     xdotool key Down Down Down Return
     wait_until 10 "the menu to close" menus_shown 0
+}
+
+# expect_details LINE: Copy details gives a line that is LINE.
+expect_details() {
+    copy_details
     wait_until 10 "the details to hold \"$1\"" details_hold "$1"
+}
+
+# expect_tolerance_band SERIES: Copy details gives the tolerance band of
+# SERIES, whose text and figures the calculator's tests check.
+expect_tolerance_band() {
+    copy_details
+    wait_until 10 "the details to hold the band of $1" details_hold_band_of "$1"
 }

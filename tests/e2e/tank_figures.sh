@@ -27,10 +27,10 @@ type_text 455k
 xdotool key Return
 wait_until 10 "C to be solved" clipboard_holds "1.2235 nF"
 expect_details "1.2 nF and 22 pF in parallel: 455.29 KHz"
-expect_details "With E12 parts (±10 %): 413.64 KHz to 505.56 KHz"
+expect_tolerance_band E12
 
-note "E24 chosen in C's menu gives the band of ±5 %"
+note "E24 chosen in C's menu gives its band instead"
 choose_series "$CT_SPOT" 2
-expect_details "With E24 parts (±5 %): 433.33 KHz to 478.95 KHz"
+expect_tolerance_band E24
 xdotool key ctrl+q
 expect_exit 0
