@@ -34,8 +34,13 @@ QString Tank::noResonanceReason() const
 
 FigureSource Tank::figureSource(const Resonance &result) const
 {
-    return {result.inductance, result.capacitance, result.frequency, standardSeries, ohms,
-            solvedField,       tuningCapacitor};
+    return {.inductance = result.inductance,
+            .capacitance = result.capacitance,
+            .frequency = result.frequency,
+            .series = standardSeries,
+            .resistance = ohms > 0 ? std::optional(ohms) : std::nullopt,
+            .solved = solvedField,
+            .tuning = tuningCapacitor};
 }
 
 void Tank::set(Quantity quantity, double value)

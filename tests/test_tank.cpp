@@ -125,7 +125,9 @@ private slots:
         QVERIFY(source.tuning);
         QCOMPARE(source.tuning->maximum, 365e-12);
         tank.setTuning(std::nullopt);
+        tank.setResistance(0);
         QVERIFY(!tank.figureSource(shown).tuning);
+        QCOMPARE(tank.figureSource(shown).resistance, std::nullopt);
     }
 };
 
