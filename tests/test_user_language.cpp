@@ -13,7 +13,7 @@
 #include "calculator/tolerance_band.h"
 #include "calculator/wavelength.h"
 #include "main_window/mirvane.h"
-#include "main_window/user_language.h"
+#include "startup/user_language.h"
 
 #include <QAccessible>
 #include <QAction>

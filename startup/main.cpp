@@ -1,12 +1,12 @@
-#include "main_window/close_requests.h"
-#include "main_window/command_line.h"
-#include "main_window/display_failure.h"
 #include "main_window/layout.h"
 #include "main_window/mirvane.h"
 #include "main_window/pictures_and_fonts.h"
-#include "main_window/range_extents_clamp.h"
 #include "main_window/screen_reader.h"
-#include "main_window/user_language.h"
+#include "startup/close_requests.h"
+#include "startup/command_line.h"
+#include "startup/display_failure.h"
+#include "startup/range_extents_clamp.h"
+#include "startup/user_language.h"
 
 #include <QApplication>
 #include <QIcon>
