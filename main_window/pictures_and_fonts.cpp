@@ -1,10 +1,16 @@
 #include "main_window/pictures_and_fonts.h"
 
+#include "main_window/layout.h"
+
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QResource>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -27,6 +33,30 @@ QString ArialFamily()
     return family;
 }
 
+// Making the native window before the window is placed would leave its
+// place to the window manager where the saved place is the widget's own
+// (0, 0), and the widget gives its native window its own icon, none, as it
+// makes it. So the icon is given as the window is first shown: the show
+// event comes before the window is mapped.
+class NativeWindowIcon : public QObject
+{
+public:
+    explicit NativeWindowIcon(QWidget &window)
+        : QObject(&window)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            static_cast<QWidget *>(watched)->windowHandle()->setIcon(ProgramIcon());
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QImage RawPicture(const QString &resource, const QSize &size, QImage::Format format)
@@ -41,6 +71,22 @@ QImage RawPicture(const QString &resource, const QSize &size, QImage::Format for
     return QImage(
         reinterpret_cast<const uchar *>(pixels->constData()), size.width(), size.height(), rowBytes,
         format, [](void *owned) { delete static_cast<QByteArray *>(owned); }, pixels);
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        icon.addPixmap(QPixmap::fromImage(
+            RawPicture(scale > 1 ? QStringLiteral(":/icon@2x.rgba") : QStringLiteral(":/icon.rgba"),
+                       Layout::IconSize * scale, QImage::Format_RGBA8888)));
+    }
+    return icon;
+}
+
+void SetProgramIcon(QWidget &window)
+{
+    window.installEventFilter(new NativeWindowIcon(window));
 }
 
 QFont ArialOfPixels(int pixels)

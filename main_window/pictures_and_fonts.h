@@ -5,6 +5,7 @@
 #include <functional>
 
 class QFont;
+class QIcon;
 class QSize;
 class QString;
 class QWidget;
@@ -14,6 +15,18 @@ class QWidget;
 // expanded first). A null image if the resource does not hold that many
 // pixels.
 QImage RawPicture(const QString &resource, const QSize &size, QImage::Format format);
+
+// The program's icon, at 1x and 2x for high-density screens, from its raw
+// pixels, so that no picture is decoded.
+QIcon ProgramIcon();
+
+// Gives the native window of WINDOW, which is not shown yet, the program's
+// icon as the window is first shown, before it is mapped, so that the window
+// manager has the icon from the start. On the native window alone: an icon of the
+// widget's, as one of the application's, would be taken by every tooltip
+// and menu made inside the window, and converted for the window manager as
+// each is made (bench/popups.sh measures that).
+void SetProgramIcon(QWidget &window);
 
 // "Arial" at a size in pixels, as the window draws its texts. Where Arial is
 // not installed, the first installed of the families that are drawn to its

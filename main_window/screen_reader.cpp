@@ -10,7 +10,6 @@
 #include "main_window/field.h"
 #include "main_window/label.h"
 #include "main_window/label_accessible.h"
-#include "main_window/mirvane.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -40,11 +39,14 @@ constexpr Introduction Introductions[] = {
      QT_TRANSLATE_NOOP("ScreenReader", "Computes the resonant frequency of the two entries")},
 };
 
-// To assistive technology the window is a frame, named by its title.
-QAccessibleInterface *WindowAccessible(const QString &, QObject *object)
+// To assistive technology the window is a frame, named by its title. Qt
+// asks with the name of each class of the object in turn, so the window is
+// known by its class's name, and what is heard need not know the window.
+QAccessibleInterface *WindowAccessible(const QString &className, QObject *object)
 {
-    auto *window = qobject_cast<Mirvane *>(object);
-    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+    if (className != QLatin1String("Mirvane") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
 }
 
 } // namespace

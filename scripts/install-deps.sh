@@ -71,10 +71,11 @@ test_packages=(
     appstream          # appstreamcli validate
     man-db             # man --warnings
 
-    # benchmarks: Google Benchmark, and XCB's DAMAGE extension for watching
-    # a window reach the screen
+    # benchmarks: Google Benchmark, XCB's DAMAGE extension for watching a
+    # window reach the screen, and callgrind for counting instructions
     libbenchmark-dev
     libxcb-damage0-dev
+    valgrind
 
     # fuzzing and sanitizers: clang with libFuzzer and its sanitizer runtimes
     clang

@@ -24,7 +24,7 @@ done
 
 for ts in "$dir"/mirvane_*.ts; do
     "$qt_bin/lupdate" -silent -locations none -no-ui-lines -extensions cpp,h -I . \
-        calculator settings main_window window_behaviour -ts "$ts"
+        calculator settings main_window window_behaviour startup -ts "$ts"
     python3 - "$ts" <<'PYTHON'
 import sys
 import xml.etree.ElementTree as ET

@@ -13,7 +13,7 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 cd "$SOURCE"
 "$qt_bin/lupdate" -silent -locations none -no-ui-lines -extensions cpp,h -I . \
-    calculator settings main_window window_behaviour -ts "$WORK/pseudo.ts"
+    calculator settings main_window window_behaviour startup -ts "$WORK/pseudo.ts"
 python3 - "$WORK/pseudo.ts" <<'PYTHON'
 import sys
 import xml.etree.ElementTree as ET

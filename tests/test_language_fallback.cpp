@@ -2,7 +2,7 @@
 // it: the first one that it has a translation for, past those that are
 // unknown. Qt reads the user's languages once a process, so each row runs
 // this program again, as "probe", under its own environment.
-#include "main_window/user_language.h"
+#include "startup/user_language.h"
 
 #include <QCoreApplication>
 #include <QProcess>

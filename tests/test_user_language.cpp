@@ -9,7 +9,7 @@
 #include "calculator/plural.h"
 #include "calculator/quantity.h"
 #include "main_window/mirvane.h"
-#include "main_window/user_language.h"
+#include "startup/user_language.h"
 
 #include <QAccessible>
 #include <QAction>

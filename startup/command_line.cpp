@@ -1,6 +1,6 @@
-#include "main_window/command_line.h"
+#include "startup/command_line.h"
 
-#include "main_window/user_language.h"
+#include "startup/user_language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,4 +1,4 @@
-#include "main_window/range_extents_clamp.h"
+#include "startup/range_extents_clamp.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -1,16 +1,13 @@
-#include "main_window/close_requests.h"
-#include "main_window/command_line.h"
-#include "main_window/display_failure.h"
-#include "main_window/layout.h"
 #include "main_window/mirvane.h"
 #include "main_window/pictures_and_fonts.h"
-#include "main_window/range_extents_clamp.h"
 #include "main_window/screen_reader.h"
-#include "main_window/user_language.h"
+#include "startup/close_requests.h"
+#include "startup/command_line.h"
+#include "startup/display_failure.h"
+#include "startup/range_extents_clamp.h"
+#include "startup/user_language.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 
 #include <cerrno>
 #include <csignal>
@@ -76,18 +73,12 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     EndWatchForUnreachableDisplay();
     language.Install();
-    QIcon icon;
-    for (const int scale : {1, 2}) {
-        icon.addPixmap(QPixmap::fromImage(
-            RawPicture(scale > 1 ? QStringLiteral(":/icon@2x.rgba") : QStringLiteral(":/icon.rgba"),
-                       Layout::IconSize * scale, QImage::Format_RGBA8888)));
-    }
-    QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Mirvane"));
 
     ScreenReader::InstallInterfaces();
     RangeExtentsClamp rangeExtentsClamp;
     Mirvane window;
+    SetProgramIcon(window);
     CloseRequests closeRequests;
     QObject::connect(&closeRequests, &CloseRequests::closeRequested, &window, &QWidget::close);
     window.Load();

@@ -1,6 +1,6 @@
-#include "main_window/display_failure.h"
+#include "startup/display_failure.h"
 
-#include "main_window/user_language.h"
+#include "startup/user_language.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "main_window/close_requests.h"
+#include "startup/close_requests.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "main_window/user_language.h"
+#include "startup/user_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
