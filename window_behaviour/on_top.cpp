@@ -26,13 +26,13 @@ void OnTop::Toggle()
 
 void OnTop::TopMost()
 {
-    show(true);
+    indicate(true);
     place();
 }
 
 void OnTop::NoTopMost()
 {
-    show(false);
+    indicate(false);
     place();
 }
 
@@ -45,7 +45,7 @@ void OnTop::Restore(bool onTop)
         NoTopMost();
 }
 
-void OnTop::show(bool onTop)
+void OnTop::indicate(bool onTop)
 {
     const bool switched = flag != onTop;
     indicator.setText(onTop ? QStringLiteral("Top") : QString());
@@ -63,5 +63,5 @@ void OnTop::place()
 // The window manager has moved the window into the layer on its own.
 void OnTop::followBand(Band band)
 {
-    show(band == Band::TopMost);
+    indicate(band == Band::TopMost);
 }

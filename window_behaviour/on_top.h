@@ -33,7 +33,7 @@ signals:
 private:
     // The caption of the indicator and OnTopFlag, before the window is
     // placed in the layer that the flag asks for.
-    void show(bool onTop);
+    void indicate(bool onTop);
     // The window's own rectangle, in the stacking layer that the flag asks for.
     void place();
     void followBand(Band band);
