@@ -20,12 +20,12 @@ QImage RawPicture(const QString &resource, const QSize &size, QImage::Format for
 // pixels, so that no picture is decoded.
 QIcon ProgramIcon();
 
-// Gives the native window of WINDOW, which is not shown yet, the program's
-// icon as the window is first shown, before it is mapped, so that the window
-// manager has the icon from the start. On the native window alone: an icon of the
-// widget's, as one of the application's, would be taken by every tooltip
-// and menu made inside the window, and converted for the window manager as
-// each is made (bench/popups.sh measures that).
+// Gives the native window of `window`, which is not shown yet, the
+// program's icon as the window is first shown, before it is mapped, so that
+// the window manager has the icon from the start. On the native window
+// alone: an icon of the widget's, as one of the application's, would be
+// taken by every tooltip and menu made inside the window, and converted for
+// the window manager as each is made (bench/popups.sh measures that).
 void SetProgramIcon(QWidget &window);
 
 // "Arial" at a size in pixels, as the window draws its texts. Where Arial is
