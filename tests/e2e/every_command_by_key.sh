@@ -66,6 +66,7 @@ xdotool key F1
 wait_until 20 "Orca to tell the keys" spoke_beginning "A number ended by p, n, u or m"
 
 note "Copy in hertz and Copy details by their keys, from C and from L"
+copies=0
 for field in Capacitance Inductance; do
     if [ "$field" = Inductance ]; then
         xdotool key shift+Tab
@@ -76,11 +77,14 @@ for field in Capacitance Inductance; do
     clear_clipboard
     xdotool key ctrl+shift+h
     wait_until 10 "the clipboard to hold the hertz" clipboard_is 159154.9431
+    # Orca reads the news when it comes to it: a copy's news that follows
+    # first would be read in place of this one.
+    copies=$((copies + 1))
+    expect_spoken_times "Copied 159154.9431." "$copies"
     clear_clipboard
     xdotool key ctrl+shift+d
     wait_until 10 "the clipboard to hold the details" clipboard_starts $'Computed from 100 uH and 10 nF\n159.15 KHz\nReactance of L'
 done
-expect_spoken_times "Copied 159154.9431." 2
 
 expect_field_read_after() {
     tail -n +"$1" "$WORK/orca.log" | grep -qF "SPEECH OUTPUT: 'In use: 100 uH. F1 tells the keys.'"
