@@ -13,9 +13,9 @@
 
 // The LC tank as the window has it in use: the values of L and C (LValue
 // and CValue), which field holds a solved value, the series that the fields
-// step through, the series resistance and the tuning capacitor. Its one
-// owner; the fields, the entries, the result line and what is heard read it
-// here and change it through it.
+// step through, the series resistance and the tuning capacitor. This is the
+// one place that keeps them: the fields, the entries, the menus and the
+// result line read and change them here.
 class Tank : public QObject
 {
     Q_OBJECT
