@@ -64,6 +64,7 @@ private:
     // Each returns whether the line's text, or the reason, is new.
     bool putResult(const Resonance &latest);
     bool putReason(const QString &why);
+    // Whether the line shows this result's text already.
     bool showing(const Resonance &latest) const;
 
     void copyResult();
