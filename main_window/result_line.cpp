@@ -4,6 +4,7 @@
 #include "calculator/tank.h"
 #include "calculator/tank_figures.h"
 #include "calculator/value_table.h"
+#include "main_window/controls.h"
 #include "main_window/label.h"
 #include "main_window/screen_reader.h"
 
@@ -24,30 +25,25 @@ ResultLine::ResultLine(QWidget &window, Label &resultLine, ScreenReader &screenR
     , line(resultLine)
     , reader(screenReader)
     , tank(inUse)
-    , copy(new QAction(tr("&Copy"), &window))
-    , hertz(new QAction(tr("Copy in &hertz"), &window))
-    , details(new QAction(tr("Copy &details"), &window))
-    , tell(new QAction(tr("Tell the tank's figures"), &window))
-    , resistance(new QAction(tr("Series &resistance\u2026"), &window))
-    , menuKey(new QAction(tr("Open the result's menu"), &window))
-    , table(new QAction(tr("Copy &table"), &window))
-{
     // Keys that neither a line edit nor the desktop takes.
-    copy->setShortcut(QKeySequence::Copy);
-    hertz->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-    details->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-    tell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    resistance->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    menuKey->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
+    , copy(NewCommand(window, tr("&Copy"), QKeySequence::Copy))
+    , hertz(
+          NewCommand(window, tr("Copy in &hertz"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)))
+    , details(
+          NewCommand(window, tr("Copy &details"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)))
+    , tell(NewCommand(window, tr("Tell the tank's figures"), QKeySequence(Qt::CTRL | Qt::Key_I)))
+    , resistance(
+          NewCommand(window, tr("Series &resistance\u2026"), QKeySequence(Qt::CTRL | Qt::Key_R)))
+    , menuKey(NewCommand(window, tr("Open the result's menu"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10)))
+    , table(NewCommand(window, tr("Copy &table"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)))
+{
     connect(copy, &QAction::triggered, this, &ResultLine::copyResult);
     connect(hertz, &QAction::triggered, this, &ResultLine::copyInHertz);
     connect(details, &QAction::triggered, this, &ResultLine::copyDetails);
     connect(tell, &QAction::triggered, this, &ResultLine::tellTankFigures);
     connect(menuKey, &QAction::triggered, this, [this] { popUpMenu(QPoint(0, line.height())); });
-    table->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     connect(table, &QAction::triggered, this, &ResultLine::copyTable);
-    for (QAction *command : {copy, hertz, details, table, tell, resistance, menuKey})
-        window.addAction(command);
     line.installEventFilter(this);
     line.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&line, &QWidget::customContextMenuRequested, this, &ResultLine::popUpMenu);
