@@ -155,12 +155,12 @@ void ResultLine::copyTable()
         return;
     const QString point = decimalPoint();
     const std::optional<TuningCapacitor> &capacitor = tank.tuning();
-    const bool inductance = tank.lastGiven().value_or(Quantity::Inductance) == Quantity::Inductance;
+    const Quantity given = tank.lastGiven().value_or(Quantity::Inductance);
+    const bool inductance = given == Quantity::Inductance;
     const QString text =
         capacitor
             ? TuningTable(*capacitor, result->inductance, point)
-            : StandardValuesTable(inductance ? Quantity::Inductance : Quantity::Capacitance,
-                                  tank.series(),
+            : StandardValuesTable(given, tank.series(),
                                   inductance ? result->inductance : result->capacitance,
                                   inductance ? result->capacitance : result->inductance, point);
     // Values of one sign but negative give a result, and no table.
