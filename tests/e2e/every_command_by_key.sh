@@ -20,12 +20,7 @@ clear_clipboard() {
 
 start_desktop
 start_accessibility_bus
-start_orca
-export QT_ACCESSIBILITY=1
-start_mirvane
-export MIRVANE_PID
-wait_until 20 "the program on the accessibility bus" on_the_bus
-wait_until 10 "the caret in the inductance field" has_state Inductance focused
+start_mirvane_under_orca
 
 note "before the first result, Ctrl+I and the copies say that there is none"
 clear_clipboard

@@ -91,6 +91,16 @@ on_the_bus() {
     "${ATSPI[@]}" show Close >/dev/null 2>"$WORK/client.log"
 }
 
+# Orca, then the program on the accessibility bus with the caret in L.
+start_mirvane_under_orca() {
+    start_orca
+    export QT_ACCESSIBILITY=1
+    start_mirvane
+    export MIRVANE_PID
+    wait_until 20 "the program on the accessibility bus" on_the_bus
+    wait_until 10 "the caret in the inductance field" has_state Inductance focused
+}
+
 # expect_control NAME TEXT...: what the client reads of the control NAME
 # holds every line given.
 expect_control() {
@@ -129,12 +139,7 @@ act() {
 start_desktop
 start_accessibility_bus
 start_listener
-start_orca
-export QT_ACCESSIBILITY=1
-start_mirvane
-export MIRVANE_PID
-wait_until 20 "the program on the accessibility bus" on_the_bus
-wait_until 10 "the caret in the inductance field" has_state Inductance focused
+start_mirvane_under_orca
 
 note "the controls, as a screen reader reads them"
 expect_control Mirvane "role: frame"
