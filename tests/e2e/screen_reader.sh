@@ -345,12 +345,24 @@ expect_spoken_last "470 pF and 33 pF in parallel: 7.0964 MHz."
 wait_until 10 "the menu to close" menus_shown 0
 
 note "values whose L × C is below a double empty the result line, and are heard"
+# Orca drops news that comes while it has yet to present a new focus or a
+# unit just taken: on a busy machine it lags, so each is heard before the
+# next key.
+said_since() {
+    tail -n +"$1" "$WORK/orca.log" | grep -qF -- "$2"
+}
+from=$(wc -l <"$WORK/orca.log")
 xdotool key shift+Tab
 wait_until 10 "the caret in the inductance field" has_state Inductance focused
+wait_until 20 "Orca to present the inductance field" said_since "$from" "'Inductance text.'"
 type_text 1e-300u
+expect_spoken "1e-300 microhenries."
+from=$(wc -l <"$WORK/orca.log")
 xdotool key Tab
 wait_until 10 "the caret in the capacitance field" has_state Capacitance focused
+wait_until 20 "Orca to present the capacitance field" said_since "$from" "'Capacitance text.'"
 type_text 1e-300p
+wait_until 20 "Orca to say the capacitance taken" said_since "$from" "picofarads.'"
 xdotool key Return
 wait_until 20 "the result line emptied" shows_text "Resonant frequency" ""
 expect_spoken "L × C is too small to compute."
