@@ -8,6 +8,7 @@
 #include "startup/user_language.h"
 
 #include <QApplication>
+#include <QEvent>
 
 #include <cerrno>
 #include <csignal>
@@ -56,6 +57,37 @@ void JoinAccessibilityBusAlways()
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
+// Qt 6.4's Wayland platform can free a window's frame callback twice, and
+// abort, when the window is hidden while the compositor answers its last
+// frame: hiding on the main thread and the answer on Qt's reading thread
+// both release it. The window's close saves the settings and ends the
+// program, so on Wayland the process ends as soon as the window has taken
+// its close, before Qt hides it. Tearing down Qt's Wayland connection can
+// hang for good too (one of its two reading threads stops with a read
+// prepared, and the other waits for it), which this also leaves out.
+class EndAtCloseOnWayland : public QObject
+{
+public:
+    explicit EndAtCloseOnWayland(QWidget &window)
+        : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        if (event->isAccepted())
+            std::exit(0);
+        watched->installEventFilter(this);
+        return true;
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -81,14 +113,14 @@ int main(int argc, char *argv[])
     SetProgramIcon(window);
     CloseRequests closeRequests;
     QObject::connect(&closeRequests, &CloseRequests::closeRequested, &window, &QWidget::close);
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (wayland)
+        new EndAtCloseOnWayland(window);
     window.Load();
     const int status = QApplication::exec();
-    // The settings are saved by now. Tearing down Qt's Wayland connection can
-    // hang for good (Qt 6.4: one of its two reading threads stops with a read
-    // prepared, and the other waits for it), when the compositor's last
-    // events come in as the threads stop; so on Wayland the process ends
-    // here, without that teardown.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    // Ended otherwise than by a close, the process still leaves out the
+    // teardown of Qt's Wayland connection.
+    if (wayland)
         std::exit(status);
     return status;
 }
