@@ -137,9 +137,11 @@ else
 fi
 # A platform that the user chose needs no session: the window opens there,
 # and the program runs until it is ended. What is checked is that nothing
-# happens, so the wait is a fixed one.
-check 124 '' '' timeout 1 "$MIRVANE" -platform offscreen
-check 124 '' '' timeout 1 env QT_QPA_PLATFORM=offscreen "$MIRVANE"
+# happens, so the wait is a fixed one. A program that outlives SIGTERM by
+# half a minute is killed, so that the row fails with what it wrote rather
+# than the whole test running out of time.
+check 124 '' '' timeout -k 30 1 "$MIRVANE" -platform offscreen
+check 124 '' '' timeout -k 30 1 env QT_QPA_PLATFORM=offscreen "$MIRVANE"
 
 ((failures == 0)) || {
     echo "$failures of the rows failed" >&2
